@@ -1,0 +1,80 @@
+#pragma once
+// Component data an object may carry. Operations that the game performs on them go through
+// GameObject (so that each one is traced); the front end reads them to draw and play.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/vec.hpp"
+
+namespace engine {
+
+// A rectangle of `size` world units (at scale 1) around `pivot` (fractions of the size),
+// showing sprite `name` of `collection`. An empty collection draws nothing but still has bounds,
+// which is what a drop target needs.
+struct Sprite {
+    std::string collection;
+    std::string name;
+    Colour colour;
+    Vec2 size{1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    int order = 0;
+};
+
+struct SoundSource {
+    std::string clip;
+    bool loop = false;
+    bool playOnStart = false;
+    float volume = 1;
+    bool playing = false;
+    std::uint32_t plays = 0;  // bumped by every play, so the audio side sees restarts
+};
+
+struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    float age = 0;
+    float life = 1;
+    float size = 0.1f;
+    float angle = 0;
+    float spin = 0;
+    Colour colour;
+    int look = 0;
+};
+
+struct ParticleSystem {
+    std::string preset;
+    bool playing = false;
+    float emitted = 0;  // particles emitted by the current play (fractional, for steady rates)
+    float playTime = 0;
+    std::uint32_t plays = 0;
+    std::vector<Particle> particles;
+};
+
+struct BoxCollider {
+    Vec2 size{1, 1};
+    Vec2 offset;
+};
+
+// A tappable button: while enabled, a tap calls `method` on the object named `target`.
+struct Button {
+    bool enabled = true;
+    std::string target;
+    std::string method;
+};
+
+// Interface canvas elements, laid out in world units like everything else.
+struct CanvasImage {
+    std::string texture;
+    Vec2 size{1, 1};
+};
+
+struct CanvasText {
+    std::string text;
+    float fontSize = 0.4f;  // world units
+    Colour colour{0.1f, 0.1f, 0.15f, 1};
+    Vec2 size{4, 0.5f};
+};
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/engine.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/particles.hpp"
+#include "engine/scene_error.hpp"
+#include "engine/step_abort.hpp"
+
+namespace engine {
+namespace {
+
+const char* causeName(CallCause cause) {
+    switch (cause) {
+        case CallCause::Completion: return "completion";
+        case CallCause::Delayed: return "delayed";
+        case CallCause::Repeating: return "repeating";
+        case CallCause::Tap: return "tap";
+        case CallCause::Direct: return "direct";
+    }
+    return "direct";
+}
+
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+    sceneTable_ = loadSceneTable(config_.scenesFolder);
+}
+
+Engine::~Engine() {
+    // Routines first: their frames may refer to behaviours.
+    for (auto& slot : routines_) slot.handle.destroy();
+    routines_.clear();
+    for (auto& object : objects_)
+        for (auto& b : object->behaviours_) b->onDestroy();
+}
+
+SceneData Engine::readScene(int index) const {
+    if (index < 0 || index >= sceneCount())
+        throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes", "no scene with build index " + std::to_string(index));
+    return loadSceneFile(config_.scenesFolder + "/" + sceneTable_[static_cast<std::size_t>(index)], config_.registry,
+                         &config_.collections);
+}
+
+void Engine::boot(int firstScene) {
+    if (firstScene != 0) {
+        // As if the game had passed through scene 0: only what makes itself persistent stays.
+        instantiate(readScene(0), true);
+    }
+    performLoad(firstScene);
+}
+
+void Engine::loadScene(int index) {
+    if (index < 0 || index >= sceneCount()) {
+        std::cerr << "tinkerlane: error: no scene with build index " << index << '\n';
+        return;
+    }
+    pendingScene_ = index;
+}
+
+void Engine::performLoad(int index) {
+    SceneData next = readScene(index);  // before anything changes: a bad file leaves the scene as it was
+    for (auto& object : objects_)
+        if (!object->persistent_ && !object->parent_) destroy(*object);
+    removeDead();
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [&](const Call& c) { return !behaviourById(c.owner); }),
+                 calls_.end());
+    scene_ = std::move(next);
+    sceneIndex_ = index;
+    updateClock();
+    trace_.event("scene.load", {{"index", index}});
+    instantiate(scene_, false);
+}
+
+void Engine::instantiate(const SceneData& scene, bool persistentOnly) {
+    std::vector<Behaviour*> created;
+    std::vector<GameObject*> roots;
+    for (const auto& data : scene.objects) roots.push_back(&instantiateObject(data, nullptr, created, scene.file));
+    runAwake(created);
+    if (persistentOnly)
+        for (GameObject* root : roots)
+            if (!root->persistent_) destroy(*root);
+    // A copy that destroyed itself while being created never starts and never plays.
+    removeDead();
+    runPendingStarts();
+}
+
+GameObject& Engine::instantiateObject(const ObjectData& data, GameObject* parent, std::vector<Behaviour*>& created,
+                                      const std::string& file) {
+    GameObject& object = createObject(data.name, parent);
+    object.localPosition_ = data.position;
+    object.localRotation_ = data.rotation;
+    object.localScale_ = data.scale;
+    object.sprite = data.sprite;
+    object.sound = data.sound;
+    object.particles = data.particles;
+    object.collider = data.collider;
+    object.button = data.button;
+    object.image = data.image;
+    object.text = data.text;
+    for (const auto& b : data.behaviours) {
+        auto behaviour = config_.registry.create(b.type);
+        Settings settings(b.settings, file, b.path + "/settings");
+        behaviour->configure(settings);
+        settings.finish();
+        created.push_back(&attach(object, std::move(behaviour)));
+    }
+    for (const auto& child : data.children) instantiateObject(child, &object, created, file);
+    return object;
+}
+
+void Engine::runAwake(const std::vector<Behaviour*>& created) {
+    for (Behaviour* b : created)
+        if (!b->removed_ && !b->object().dying_) runStep("awake", [b] { b->awake(); });
+}
+
+GameObject* Engine::tryFind(std::string_view name) const {
+    for (const auto& object : objects_)
+        if (object->name_ == name && !object->dying_) return object.get();
+    return nullptr;
+}
+
+GameObject& Engine::find(std::string_view name) const {
+    if (GameObject* object = tryFind(name)) return *object;
+    throw StepAbort("no object named '" + std::string(name) + "'");
+}
+
+GameObject* Engine::tryFindId(ObjectId id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, nextObjectId_++, std::move(name));
+    GameObject& ref = *object;
+    byId_[ref.id_] = &ref;
+    objects_.push_back(std::move(object));
+    if (parent) {
+        ref.parent_ = parent;
+        parent->children_.push_back(&ref);
+    }
+    return ref;
+}
+
+void Engine::destroy(GameObject& object) {
+    if (object.dying_) return;
+    object.dying_ = true;
+    removalsPending_ = true;
+    for (GameObject* child : object.children_) destroy(*child);
+}
+
+void Engine::keepAcrossLoads(GameObject& object) {
+    object.setParent(nullptr);
+    object.persistent_ = true;
+}
+
+Behaviour& Engine::attach(GameObject& object, std::unique_ptr<Behaviour> behaviour) {
+    Behaviour& ref = *behaviour;
+    ref.object_ = &object;
+    ref.id_ = nextBehaviourId_++;
+    behaviours_[ref.id_] = &ref;
+    pendingStarts_.push_back(ref.id_);
+    object.behaviours_.push_back(std::move(behaviour));
+    return ref;
+}
+
+void Engine::removeBehaviour(Behaviour& behaviour) {
+    behaviour.removed_ = true;
+    removalsPending_ = true;
+}
+
+Behaviour* Engine::behaviourById(BehaviourId id) const {
+    auto it = behaviours_.find(id);
+    return it == behaviours_.end() ? nullptr : it->second;
+}
+
+void Engine::runStep(const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const StepAbort& abort) {
+        trace_.event("abort", {{"step", what}, {"why", abort.what()}});
+        debug_.report(std::string(what) + " ended: " + abort.what());
+    }
+}
+
+void Engine::call(Behaviour& behaviour, std::string_view method, CallCause cause) {
+    trace_.event("call", {{"object", behaviour.object().name()}, {"method", method}, {"via", causeName(cause)}});
+    const std::string label = std::string(behaviour.typeName()) + "." + std::string(method);
+    runStep(label.c_str(), [&] {
+        if (!behaviour.invoke(method))
+            std::cerr << "tinkerlane: error: " << behaviour.typeName() << " on '" << behaviour.object().name()
+                      << "' has no method '" << method << "'\n";
+    });
+}
+
+void Engine::openUrl(const std::string& url) {
+    trace_.event("url", {{"url", url}});
+    platform_->openUrl(url);
+}
+
+void Engine::post(std::function<void()> fn) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(fn));
+}
+
+void Engine::drainPosted() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(postedMutex_);
+        batch.swap(posted_);
+    }
+    for (auto& fn : batch) runStep("posted event", fn);
+}
+
+void Engine::runPendingStarts() {
+    // Start hooks may add behaviours; those start in the same pass.
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Behaviour* b = behaviourById(pendingStarts_[i]);
+        if (!b || b->started_ || b->removed_ || b->object().dying_) continue;
+        b->started_ = true;
+        runStep("start", [b] { b->start(); });
+    }
+    pendingStarts_.clear();
+}
+
+void Engine::forget(Behaviour& behaviour) {
+    runStep("destroy", [&] { behaviour.onDestroy(); });
+    behaviours_.erase(behaviour.id_);
+    std::erase_if(calls_, [&](const Call& c) { return c.owner == behaviour.id_; });
+    std::erase_if(routines_, [&](RoutineSlot& r) {
+        if (r.owner != behaviour.id_) return false;
+        r.handle.destroy();  // also cancels its wake-up: the slot goes with it
+        return true;
+    });
+}
+
+void Engine::removeDead() {
+    while (removalsPending_) {
+        removalsPending_ = false;
+        for (auto& object : objects_) {
+            auto& list = object->behaviours_;
+            for (auto& b : list)
+                if (b->removed_ || object->dying_) forget(*b);
+            std::erase_if(list, [&](const std::unique_ptr<Behaviour>& b) { return b->removed_ || object->dying_; });
+        }
+        for (auto& object : objects_)
+            if (object->dying_) {
+                trace_.event("destroy", {{"object", object->name_}});
+                if (object->parent_ && !object->parent_->dying_) std::erase(object->parent_->children_, object.get());
+                byId_.erase(object->id_);
+                if (pressed_ == object->id_) pressed_ = 0;
+            }
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_; });
+    }
+}
+
+void Engine::updateClock() { trace_.setClock(now_, frame_, sceneIndex_); }
+
+void Engine::step(double dt) {
+    ++frame_;
+    now_ += dt;
+    updateClock();
+    drainPosted();
+    dispatchPointer();
+    runDueCalls();
+    runDueRoutines();
+    deliverCompletions();
+    advanceTweens(dt);
+    for (auto& object : objects_)
+        if (object->particles)
+            advanceParticles(*object->particles, object->position(), static_cast<float>(dt), random_);
+    removeDead();
+    runPendingStarts();
+    if (pendingScene_) {
+        const int index = *pendingScene_;
+        pendingScene_.reset();
+        performLoad(index);
+    }
+}
+
+bool Engine::drawsBefore(const GameObject& a, const GameObject& b) {
+    const int oa = a.sprite ? a.sprite->order : 0, ob = b.sprite ? b.sprite->order : 0;
+    if (oa != ob) return oa < ob;
+    const float za = a.position().z, zb = b.position().z;
+    if (za != zb) return za > zb;  // the camera looks along +z: smaller depth is nearer
+    return a.id() < b.id();
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#pragma once
+// The headless, deterministic game engine. The game advances by frames of a given length; one
+// frame runs, in this order (Engine::step, and docs/engine.md):
+//
+//   1. events handed over from other threads (ad networks) run
+//   2. pointer: press, drag or release on the topmost collider; taps on enabled buttons
+//   3. delayed and repeating calls that are due, then routines whose wait has ended
+//   4. tweens: completions of tweens that ended on an earlier frame, then every tween advances
+//   5. particle systems advance
+//   6. end of frame: removals take effect, start hooks of behaviours added during the frame run,
+//      then a pending scene load takes effect
+//
+// Nothing started during a frame (tween, call, wait) counts time before the next frame.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/behaviour.hpp"
+#include "engine/behaviour_registry.hpp"
+#include "engine/camera.hpp"
+#include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "engine/random.hpp"
+#include "engine/scene_file.hpp"
+#include "engine/sprite_collections.hpp"
+#include "engine/trace.hpp"
+
+namespace engine {
+
+struct EngineConfig {
+    std::string scenesFolder;  // holds scenes.json and the scene files
+    BehaviourRegistry registry;
+    SpriteCollections collections;
+    std::uint64_t seed = 1;
+};
+
+// Why a method was called by name, for the trace.
+enum class CallCause { Completion, Delayed, Repeating, Tap, Direct };
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Scenes. boot() loads the first scene at once; with a first scene other than 0, the objects
+    // of scene 0 that make themselves persistent are created first. Throws SceneError.
+    void boot(int firstScene = 0);
+    void loadScene(int index);  // takes effect at the end of the frame
+    int sceneIndex() const { return sceneIndex_; }
+    int sceneCount() const { return static_cast<int>(sceneTable_.size()); }
+    const SceneData& sceneData() const { return scene_; }
+
+    // One frame of `dt` seconds.
+    void step(double dt);
+    double now() const { return now_; }
+    std::uint64_t frame() const { return frame_; }
+
+    // Objects, in creation order.
+    GameObject* tryFind(std::string_view name) const;
+    GameObject& find(std::string_view name) const;  // StepAbort when missing
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    void destroy(GameObject& object);  // with its children, at the end of the frame
+    void keepAcrossLoads(GameObject& object);
+
+    // Behaviours.
+    template <class B>
+    B& addBehaviour(GameObject& object) {
+        return static_cast<B&>(attach(object, std::make_unique<B>()));
+    }
+    Behaviour& attach(GameObject& object, std::unique_ptr<Behaviour> behaviour);
+    void removeBehaviour(Behaviour& behaviour);  // at the end of the frame
+    Behaviour* behaviourById(BehaviourId id) const;
+
+    // Calls a method by name; a missing method is reported, a StepAbort ends the step quietly.
+    void call(Behaviour& behaviour, std::string_view method, CallCause cause);
+    // Runs `fn` as one step: a StepAbort inside it ends it and is reported on the debug channel.
+    void runStep(const char* what, const std::function<void()>& fn);
+
+    // Tweens (a request starts after its delay) and their control per object.
+    void tween(GameObject& target, TweenRequest request, BehaviourId owner);
+    void pauseTweens(GameObject& target);
+    void resumeTweens(GameObject& target);
+    void stopTweens(GameObject& target);
+    std::size_t runningTweens() const;
+
+    // Delayed and repeating calls, and routines, all owned by a behaviour.
+    void invokeLater(Behaviour& owner, std::string_view method, double seconds);
+    void invokeRepeating(Behaviour& owner, std::string_view method, double first, double interval);
+    void startRoutine(Behaviour& owner, Routine routine);
+    void scheduleWake(Routine::Handle handle, double seconds);
+    std::size_t runningRoutines() const { return routines_.size(); }
+
+    // Pointer: the state the next frame reads, in view pixels.
+    void setPointer(Vec2 screen, bool down) { pointerScreen_ = screen; pointerDown_ = down; }
+    Vec2 pointerScreen() const { return pointerScreen_; }
+    bool pointerDown() const { return pointerDown_; }
+    Vec3 pointerWorld() const { return camera().screenToWorld({pointerScreen_.x, pointerScreen_.y, 0}, viewport_); }
+    GameObject* pressedObject() const { return tryFindId(pressed_); }
+    GameObject* topmostHit(Vec2 world) const;
+    void setViewport(Vec2 pixels) { viewport_ = pixels; }
+    Vec2 viewport() const { return viewport_; }
+    const Camera& camera() const { return scene_.camera; }
+
+    // Draw order: sprite order first, then depth (nearer the camera later), then creation.
+    static bool drawsBefore(const GameObject& a, const GameObject& b);
+
+    // Services.
+    Log& log() { return log_; }
+    Debug& debug() { return debug_; }
+    Trace& trace() { return trace_; }
+    Random& random() { return random_; }
+    const SpriteCollections& collections() const { return config_.collections; }
+    void setPlatform(Platform* platform) { platform_ = platform ? platform : &noPlatform_; }
+    Platform& platform() { return *platform_; }
+    void openUrl(const std::string& url);
+
+    // Thread-safe: `fn` runs on the main loop at the start of the next frame.
+    void post(std::function<void()> fn);
+
+private:
+    struct Call {
+        BehaviourId owner;
+        std::string method;
+        double due;
+        double interval;  // 0 for a single call
+        std::uint64_t frame;
+        std::uint64_t serial;
+    };
+    struct RoutineSlot {
+        BehaviourId owner;
+        Routine::Handle handle;
+        double wakeAt;
+        std::uint64_t frame;
+        bool waiting;
+    };
+
+    GameObject* tryFindId(ObjectId id) const;
+    void instantiate(const SceneData& scene, bool persistentOnly);
+    GameObject& instantiateObject(const ObjectData& data, GameObject* parent, std::vector<Behaviour*>& created,
+                                  const std::string& file);
+    void runAwake(const std::vector<Behaviour*>& created);
+    void runPendingStarts();
+    void performLoad(int index);
+    void removeDead();
+    void forget(Behaviour& behaviour);
+    void drainPosted();
+    void dispatchPointer();
+    void runDueCalls();
+    void runDueRoutines();
+    void resume(RoutineSlot& slot);
+    void deliverCompletions();
+    void advanceTweens(double dt);
+    void advanceTween(GameObject& object, Tween& tween, double dt);
+    void beginTween(GameObject& object, Tween& tween);
+    void updateClock();
+    SceneData readScene(int index) const;
+
+    EngineConfig config_;
+    std::vector<std::string> sceneTable_;
+    SceneData scene_;
+    int sceneIndex_ = -1;
+    std::optional<int> pendingScene_;
+
+    double now_ = 0;
+    std::uint64_t frame_ = 0;
+    std::uint64_t serial_ = 0;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<ObjectId, GameObject*> byId_;
+    std::unordered_map<BehaviourId, Behaviour*> behaviours_;
+    std::vector<BehaviourId> pendingStarts_;
+    ObjectId nextObjectId_ = 1;
+    BehaviourId nextBehaviourId_ = 1;
+    bool removalsPending_ = false;
+
+    std::vector<Call> calls_;
+    std::vector<RoutineSlot> routines_;
+    RoutineSlot* resuming_ = nullptr;
+
+    Vec2 pointerScreen_;
+    bool pointerDown_ = false;
+    bool pointerWasDown_ = false;
+    ObjectId pressed_ = 0;
+    bool pressedButtonEnabled_ = false;
+    Vec2 viewport_{1280, 720};
+
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    Log log_;
+    Debug debug_;
+    Trace trace_;
+    Random random_;
+    Platform noPlatform_;
+    Platform* platform_ = &noPlatform_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// The single pointer: press on the topmost collider, drag on every held frame, release; a press
+// and release on an enabled button is a tap, which calls the method the scene binds to it.
+
+#include "engine/engine.hpp"
+
+namespace engine {
+namespace {
+
+template <class Hook>
+void tellBehaviours(Engine& engine, GameObject& object, const char* what, Hook hook) {
+    // Copy the list: a callback may add behaviours to the object.
+    std::vector<Behaviour*> targets;
+    for (const auto& b : object.behaviours()) targets.push_back(b.get());
+    for (Behaviour* b : targets)
+        if (!b->removed()) engine.runStep(what, [&] { hook(*b); });
+}
+
+}  // namespace
+
+GameObject* Engine::topmostHit(Vec2 world) const {
+    GameObject* best = nullptr;
+    for (const auto& object : objects_)
+        if (!object->dying_ && object->hitBy(world) && (!best || drawsBefore(*best, *object))) best = object.get();
+    return best;
+}
+
+void Engine::dispatchPointer() {
+    const bool down = pointerDown_, wasDown = pointerWasDown_;
+    pointerWasDown_ = down;
+    const Vec3 world = pointerWorld();
+    if (down && !wasDown) {
+        GameObject* hit = topmostHit({world.x, world.y});
+        pressed_ = hit ? hit->id() : 0;
+        if (!hit) return;
+        trace_.event("pointer.down", {{"object", hit->name()}, {"x", world.x}, {"y", world.y}});
+        pressedButtonEnabled_ = hit->button && hit->button->enabled;
+        tellBehaviours(*this, *hit, "press", [](Behaviour& b) { b.onPointerDown(); });
+        return;
+    }
+    GameObject* pressed = tryFindId(pressed_);
+    if (!pressed) return;
+    if (down) {
+        tellBehaviours(*this, *pressed, "drag", [](Behaviour& b) { b.onPointerDrag(); });
+        return;
+    }
+    if (!wasDown) return;
+    pressed_ = 0;
+    trace_.event("pointer.up", {{"object", pressed->name()}, {"x", world.x}, {"y", world.y}});
+    tellBehaviours(*this, *pressed, "release", [](Behaviour& b) { b.onPointerUp(); });
+    const bool tapped = pressed->button && pressed->button->enabled && pressedButtonEnabled_ &&
+                        pressed->hitBy({world.x, world.y});
+    if (!tapped) return;
+    runStep("tap", [&] {
+        GameObject& target = find(pressed->button->target);
+        for (const auto& b : target.behaviours())
+            if (b->hasMethod(pressed->button->method)) return call(*b, pressed->button->method, CallCause::Tap);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/game_object.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/behaviour.hpp"
+#include "engine/engine.hpp"
+#include "engine/particles.hpp"
+#include "engine/step_abort.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
+
+Affine localMatrix(Vec3 position, float degrees, Vec3 scale) {
+    const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {c * scale.x, s * scale.x, -s * scale.y, c * scale.y, position.x, position.y, position.z};
+}
+
+float safeDivide(float a, float b) { return b == 0 ? a : a / b; }
+
+[[noreturn]] void missing(const GameObject& object, const char* component) {
+    throw StepAbort("object '" + object.name() + "' has no " + component);
+}
+
+nlohmann::json colourJson(Colour c) { return {c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+Affine Affine::operator*(const Affine& o) const {
+    return {a * o.a + c * o.b,      b * o.a + d * o.b,      a * o.c + c * o.d,
+            b * o.c + d * o.d,      a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty,
+            tz + o.tz};
+}
+
+Affine Affine::inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0) return {1, 0, 0, 1, -tx, -ty, -tz};
+    const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -tz};
+}
+
+GameObject::GameObject(Engine& engine, ObjectId id, std::string name)
+    : engine_(engine), id_(id), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+Affine GameObject::worldMatrix() const {
+    const Affine local = localMatrix(localPosition_, localRotation_.z, localScale_);
+    return parent_ ? parent_->worldMatrix() * local : local;
+}
+
+Vec3 GameObject::position() const { return parent_ ? parent_->worldMatrix().apply(localPosition_) : localPosition_; }
+
+Vec3 GameObject::rotation() const {
+    if (!parent_) return localRotation_;
+    return {localRotation_.x, localRotation_.y, parent_->rotation().z + localRotation_.z};
+}
+
+Vec3 GameObject::lossyScale() const {
+    if (!parent_) return localScale_;
+    const Vec3 p = parent_->lossyScale();
+    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+void GameObject::setPosition(Vec3 world) {
+    localPosition_ = parent_ ? parent_->worldMatrix().inverse().apply(world) : world;
+}
+
+void GameObject::setRotation(Vec3 world) {
+    localRotation_ = {world.x, world.y, world.z - (parent_ ? parent_->rotation().z : 0)};
+}
+
+void GameObject::setParent(GameObject* parent) {
+    if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
+    const Vec3 position = this->position(), rotation = this->rotation(), scale = lossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    localScale_ = {safeDivide(scale.x, parentScale.x), safeDivide(scale.y, parentScale.y),
+                   safeDivide(scale.z, parentScale.z)};
+    setRotation(rotation);
+    setPosition(position);
+    engine_.trace().event("parent", {{"object", name_}, {"parent", parent_ ? parent_->name_ : nullptr}});
+}
+
+bool GameObject::isDescendantOf(const GameObject& other) const {
+    for (const GameObject* p = parent_; p; p = p->parent_)
+        if (p == &other) return true;
+    return false;
+}
+
+void GameObject::setColour(Colour colour) {
+    if (!sprite) missing(*this, "sprite");
+    sprite->colour = colour;
+    engine_.trace().event("colour", {{"object", name_}, {"a", colour.a}, {"rgba", colourJson(colour)}});
+}
+
+void GameObject::setSprite(const std::string& name) {
+    if (!sprite) missing(*this, "sprite");
+    if (!engine_.collections().contains(sprite->collection, name))
+        throw StepAbort("sprite '" + name + "' is not in collection '" + sprite->collection + "' of '" + name_ + "'");
+    sprite->name = name;
+    engine_.trace().event("sprite", {{"object", name_}, {"name", name}});
+}
+
+void GameObject::playSound() {
+    if (!sound) missing(*this, "sound source");
+    sound->playing = true;
+    ++sound->plays;
+    engine_.trace().event("sound.play", {{"object", name_}, {"clip", sound->clip}});
+}
+
+void GameObject::stopSound() {
+    if (!sound) missing(*this, "sound source");
+    sound->playing = false;
+    engine_.trace().event("sound.stop", {{"object", name_}});
+}
+
+void GameObject::playParticles() {
+    if (!particles) missing(*this, "particle system");
+    engine::playParticles(*particles);
+    engine_.trace().event("particles.play", {{"object", name_}});
+}
+
+void GameObject::stopParticles() {
+    if (!particles) missing(*this, "particle system");
+    engine::stopParticles(*particles);
+    engine_.trace().event("particles.stop", {{"object", name_}});
+}
+
+void GameObject::setButtonEnabled(bool enabled) {
+    if (!button) missing(*this, "button");
+    button->enabled = enabled;
+    engine_.trace().event("button", {{"object", name_}, {"enabled", enabled}});
+}
+
+void GameObject::setColliderSize(Vec2 size) {
+    if (!collider) missing(*this, "collider");
+    collider->size = size;
+}
+
+void GameObject::setText(const std::string& value) {
+    if (!text) missing(*this, "text element");
+    text->text = value;
+}
+
+void GameObject::setImage(const std::string& texture) {
+    if (!image) missing(*this, "image element");
+    image->texture = texture;
+}
+
+Bounds GameObject::rendererBounds() const {
+    if (!sprite) missing(*this, "renderer");
+    const Affine m = worldMatrix();
+    const float x0 = -sprite->pivot.x * sprite->size.x, x1 = x0 + sprite->size.x;
+    const float y0 = -sprite->pivot.y * sprite->size.y, y1 = y0 + sprite->size.y;
+    const float z = position().z;
+    Bounds b{{1e30f, 1e30f, z}, {-1e30f, -1e30f, z}};
+    for (Vec3 corner : {Vec3{x0, y0, 0}, Vec3{x1, y0, 0}, Vec3{x0, y1, 0}, Vec3{x1, y1, 0}}) {
+        const Vec3 w = m.apply(corner);
+        b.min.x = std::min(b.min.x, w.x), b.min.y = std::min(b.min.y, w.y);
+        b.max.x = std::max(b.max.x, w.x), b.max.y = std::max(b.max.y, w.y);
+    }
+    return b;
+}
+
+// Colliders are boxes in the object's own space; a button without one is hit by its sprite.
+bool GameObject::hitBy(Vec2 worldPoint) const {
+    if (collider) {
+        const Vec3 local = worldMatrix().inverse().apply({worldPoint.x, worldPoint.y, 0});
+        return std::abs(local.x - collider->offset.x) <= collider->size.x / 2 &&
+               std::abs(local.y - collider->offset.y) <= collider->size.y / 2;
+    }
+    if (button && sprite) {
+        const Bounds b = rendererBounds();
+        return worldPoint.x >= b.min.x && worldPoint.x <= b.max.x && worldPoint.y >= b.min.y && worldPoint.y <= b.max.y;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#pragma once
+// A named object of the scene: a transform in a parent tree, optional components, behaviours
+// and its running tweens. Operations the game performs are traced through the engine.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/components.hpp"
+#include "engine/tween.hpp"
+#include "engine/vec.hpp"
+
+namespace engine {
+
+class Behaviour;
+class Engine;
+
+using ObjectId = std::uint32_t;
+
+// World placement in the plane: a 2D affine map plus an additive depth.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx, y' = b x + d y + ty
+    float tz = 0;
+
+    Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
+    Affine operator*(const Affine& o) const;
+    Affine inverse() const;
+};
+
+struct Bounds {
+    Vec3 min, max;
+};
+
+class GameObject {
+public:
+    GameObject(Engine& engine, ObjectId id, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    ObjectId id() const { return id_; }
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return engine_; }
+
+    // Transform. Rotation is Euler degrees; only z composes down the tree (the game is flat).
+    Vec3 localPosition() const { return localPosition_; }
+    Vec3 localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalRotation(Vec3 r) { localRotation_ = r; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    Vec3 rotation() const;
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 world);
+    void setRotation(Vec3 world);
+    void rotateZ(float degrees) { localRotation_.z += degrees; }
+    Affine worldMatrix() const;
+
+    // Parenting keeps the world placement; from then on the object moves with its parent.
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void setParent(GameObject* parent);
+    bool isDescendantOf(const GameObject& other) const;
+
+    // Components.
+    std::optional<Sprite> sprite;
+    std::optional<SoundSource> sound;
+    std::optional<ParticleSystem> particles;
+    std::optional<BoxCollider> collider;
+    std::optional<Button> button;
+    std::optional<CanvasImage> image;
+    std::optional<CanvasText> text;
+
+    // Component operations the game uses; each ends the step when the component is missing.
+    void setColour(Colour colour);
+    void show() { setColour(kWhite); }
+    void hide() { setColour(kClear); }
+    void setSprite(const std::string& name);  // swap within the sprite's own collection
+    void playSound();
+    void stopSound();
+    void playParticles();
+    void stopParticles();
+    void setButtonEnabled(bool enabled);
+    void setColliderSize(Vec2 size);
+    void setText(const std::string& text);
+    void setImage(const std::string& texture);
+
+    Bounds rendererBounds() const;  // world box around the transformed sprite
+    bool hitBy(Vec2 worldPoint) const;
+
+    // Behaviours, in the order they were added.
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    template <class B>
+    B* behaviour() const;
+
+    std::vector<Tween>& tweens() { return tweens_; }
+    const std::vector<Tween>& tweens() const { return tweens_; }
+
+    bool persistent() const { return persistent_; }
+    bool dying() const { return dying_; }
+
+private:
+    friend class Engine;
+
+    Engine& engine_;
+    ObjectId id_;
+    std::string name_;
+    Vec3 localPosition_;
+    Vec3 localRotation_;
+    Vec3 localScale_{1, 1, 1};
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::vector<Tween> tweens_;
+    bool persistent_ = false;
+    bool dying_ = false;
+};
+
+template <class B>
+B* GameObject::behaviour() const {
+    for (const auto& b : behaviours_)
+        if (auto* typed = dynamic_cast<B*>(b.get())) return typed;
+    return nullptr;
+}
+
+}  // namespace engine

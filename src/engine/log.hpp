@@ -1,0 +1,48 @@
+#pragma once
+// The game log: information and warning lines, exactly as the game writes them. Separate from
+// the debug channel, which reports ended steps and is off unless --verbose.
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+    friend bool operator==(const LogLine&, const LogLine&) = default;
+};
+
+class Log {
+public:
+    void info(std::string_view text) { write(LogLevel::Info, text); }
+    void warn(std::string_view text) { write(LogLevel::Warning, text); }
+
+    const std::vector<LogLine>& lines() const { return lines_; }
+    void setOutput(std::ostream* out) { out_ = out; }  // one text per line, no decoration
+    void setObserver(std::function<void(const LogLine&)> observer) { observer_ = std::move(observer); }
+
+private:
+    void write(LogLevel level, std::string_view text);
+
+    std::vector<LogLine> lines_;
+    std::ostream* out_ = nullptr;
+    std::function<void(const LogLine&)> observer_;
+};
+
+class Debug {
+public:
+    void setVerbose(bool on) { verbose_ = on; }
+    bool verbose() const { return verbose_; }
+    void report(std::string_view text) const;
+
+private:
+    bool verbose_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,328 @@
+#include "engine/scene_file.hpp"
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "engine/behaviour_registry.hpp"
+#include "engine/particles.hpp"
+#include "engine/scene_error.hpp"
+#include "engine/sprite_collections.hpp"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// Reads one scene file, keeping the JSON path of what it reads for its errors.
+class Reader {
+public:
+    Reader(std::string file, const BehaviourRegistry& registry, const SpriteCollections* collections)
+        : file_(std::move(file)), registry_(registry), collections_(collections) {}
+
+    [[noreturn]] void fail(const std::string& path, const std::string& what) const { throw SceneError(file_, path, what); }
+
+    SceneData scene(const json& root) {
+        if (!root.is_object()) fail("", "expected a JSON object with \"objects\"");
+        expectKeys(root, "", {"camera", "background", "objects"});
+        SceneData scene;
+        scene.file = file_;
+        if (root.contains("camera")) scene.camera = camera(root["camera"], "/camera");
+        if (root.contains("background")) scene.background = colour(root["background"], "/background");
+        const json& objects = member(root, "objects", "");
+        if (!objects.is_array()) fail("/objects", "expected an array of objects");
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            scene.objects.push_back(object(objects[i], "/objects/" + std::to_string(i), 1));
+        checkButtons(scene);
+        return scene;
+    }
+
+private:
+    const json& member(const json& j, const char* key, const std::string& path) const {
+        if (!j.contains(key)) fail(path, std::string("missing \"") + key + "\"");
+        return j[key];
+    }
+
+    void expectKeys(const json& j, const std::string& path, std::initializer_list<const char*> keys) const {
+        for (const auto& [key, value] : j.items()) {
+            bool known = false;
+            for (const char* k : keys) known = known || key == k;
+            if (!known) fail(path + "/" + key, "unknown field");
+        }
+    }
+
+    float number(const json& j, const std::string& path) const {
+        if (!j.is_number()) fail(path, "expected a number");
+        return j.get<float>();
+    }
+
+    std::string text(const json& j, const std::string& path) const {
+        if (!j.is_string()) fail(path, "expected a string");
+        return j.get<std::string>();
+    }
+
+    bool flag(const json& j, const std::string& path) const {
+        if (!j.is_boolean()) fail(path, "expected true or false");
+        return j.get<bool>();
+    }
+
+    Vec3 vec3(const json& j, const std::string& path) const {
+        if (!j.is_array() || j.size() < 2 || j.size() > 3) fail(path, "expected an array of 2 or 3 numbers");
+        Vec3 v;
+        for (std::size_t i = 0; i < j.size(); ++i) v[static_cast<int>(i)] = number(j[i], path + "/" + std::to_string(i));
+        return v;
+    }
+
+    Vec2 vec2(const json& j, const std::string& path) const {
+        if (!j.is_array() || j.size() != 2) fail(path, "expected an array of 2 numbers");
+        return {number(j[0], path + "/0"), number(j[1], path + "/1")};
+    }
+
+    Colour colour(const json& j, const std::string& path) const {
+        if (j.is_string()) {
+            const std::string s = j.get<std::string>();
+            if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
+                s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+                fail(path, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+            auto channel = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255; };
+            return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
+        }
+        if (!j.is_array() || j.size() < 3 || j.size() > 4) fail(path, "expected a colour \"#rrggbb\" or [r, g, b, a]");
+        float c[4] = {1, 1, 1, 1};
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            c[i] = number(j[i], path + "/" + std::to_string(i));
+            if (c[i] < 0 || c[i] > 1) fail(path + "/" + std::to_string(i), "expected a value from 0 to 1");
+        }
+        return {c[0], c[1], c[2], c[3]};
+    }
+
+    Camera camera(const json& j, const std::string& path) const {
+        if (!j.is_object()) fail(path, "expected an object");
+        expectKeys(j, path, {"position", "size"});
+        Camera c;
+        if (j.contains("position")) c.position = vec3(j["position"], path + "/position");
+        if (j.contains("size")) c.orthographicSize = number(j["size"], path + "/size");
+        if (c.orthographicSize <= 0) fail(path + "/size", "expected a size above 0");
+        return c;
+    }
+
+    Sprite sprite(const json& j, const std::string& path) const {
+        expectKeys(j, path, {"collection", "name", "size", "pivot", "colour", "order"});
+        Sprite s;
+        if (j.contains("collection")) s.collection = text(j["collection"], path + "/collection");
+        if (j.contains("name")) s.name = text(j["name"], path + "/name");
+        if (j.contains("size")) s.size = vec2(j["size"], path + "/size");
+        if (j.contains("pivot")) s.pivot = vec2(j["pivot"], path + "/pivot");
+        if (j.contains("colour")) s.colour = colour(j["colour"], path + "/colour");
+        if (j.contains("order")) {
+            if (!j["order"].is_number_integer()) fail(path + "/order", "expected a whole number");
+            s.order = j["order"].get<int>();
+        }
+        if (s.size.x < 0 || s.size.y < 0) fail(path + "/size", "expected sizes of 0 or more");
+        if (collections_ && !s.collection.empty() && !collections_->contains(s.collection, s.name))
+            fail(path + "/name", "no sprite '" + s.name + "' in collection '" + s.collection + "'");
+        return s;
+    }
+
+    SoundSource sound(const json& j, const std::string& path) const {
+        expectKeys(j, path, {"clip", "loop", "playOnStart", "volume"});
+        SoundSource s;
+        s.clip = text(member(j, "clip", path), path + "/clip");
+        if (j.contains("loop")) s.loop = flag(j["loop"], path + "/loop");
+        if (j.contains("playOnStart")) s.playOnStart = flag(j["playOnStart"], path + "/playOnStart");
+        if (j.contains("volume")) s.volume = number(j["volume"], path + "/volume");
+        return s;
+    }
+
+    ParticleSystem particles(const json& j, const std::string& path) const {
+        expectKeys(j, path, {"preset"});
+        ParticleSystem p;
+        p.preset = text(member(j, "preset", path), path + "/preset");
+        if (!isParticlePreset(p.preset)) fail(path + "/preset", "unknown particle preset '" + p.preset + "'");
+        return p;
+    }
+
+    BoxCollider collider(const json& j, const std::string& path) const {
+        expectKeys(j, path, {"size", "offset"});
+        BoxCollider c;
+        if (j.contains("size")) c.size = vec2(j["size"], path + "/size");
+        if (j.contains("offset")) c.offset = vec2(j["offset"], path + "/offset");
+        return c;
+    }
+
+    Button button(const json& j, const std::string& path) const {
+        expectKeys(j, path, {"enabled", "target", "method"});
+        Button b;
+        if (j.contains("enabled")) b.enabled = flag(j["enabled"], path + "/enabled");
+        b.target = text(member(j, "target", path), path + "/target");
+        b.method = text(member(j, "method", path), path + "/method");
+        return b;
+    }
+
+    CanvasImage image(const json& j, const std::string& path) const {
+        expectKeys(j, path, {"texture", "size"});
+        CanvasImage i;
+        if (j.contains("texture")) i.texture = text(j["texture"], path + "/texture");
+        if (j.contains("size")) i.size = vec2(j["size"], path + "/size");
+        return i;
+    }
+
+    CanvasText label(const json& j, const std::string& path) const {
+        expectKeys(j, path, {"text", "fontSize", "colour", "size"});
+        CanvasText t;
+        if (j.contains("text")) t.text = text(j["text"], path + "/text");
+        if (j.contains("fontSize")) t.fontSize = number(j["fontSize"], path + "/fontSize");
+        if (j.contains("colour")) t.colour = colour(j["colour"], path + "/colour");
+        if (j.contains("size")) t.size = vec2(j["size"], path + "/size");
+        return t;
+    }
+
+    BehaviourData behaviour(const json& j, const std::string& path) const {
+        if (!j.is_object()) fail(path, "expected an object with \"type\"");
+        expectKeys(j, path, {"type", "settings"});
+        BehaviourData b;
+        b.path = path;
+        b.type = text(member(j, "type", path), path + "/type");
+        auto instance = registry_.create(b.type);
+        if (!instance) fail(path + "/type", "unknown behaviour type '" + b.type + "'");
+        if (j.contains("settings")) {
+            if (!j["settings"].is_object()) fail(path + "/settings", "expected an object");
+            b.settings = j["settings"];
+        }
+        Settings settings(b.settings, file_, path + "/settings");
+        instance->configure(settings);
+        settings.finish();
+        return b;
+    }
+
+    template <class T>
+    void component(const json& j, const char* key, const std::string& path, std::optional<T>& out,
+                   T (Reader::*read)(const json&, const std::string&) const) const {
+        if (!j.contains(key)) return;
+        const std::string at = path + "/" + key;
+        if (!j[key].is_object()) fail(at, "expected an object");
+        out = (this->*read)(j[key], at);
+    }
+
+    ObjectData object(const json& j, const std::string& path, int depth) {
+        if (depth > kMaxNesting) fail(path, "objects nested deeper than " + std::to_string(kMaxNesting));
+        if (!j.is_object()) fail(path, "expected an object");
+        expectKeys(j, path, {"name", "position", "rotation", "scale", "sprite", "sound", "particles", "collider",
+                             "button", "image", "text", "behaviours", "children"});
+        ObjectData o;
+        o.path = path;
+        o.name = text(member(j, "name", path), path + "/name");
+        if (o.name.empty()) fail(path + "/name", "expected a name");
+        if (!names_.insert(o.name).second) fail(path + "/name", "duplicate object name '" + o.name + "'");
+        if (j.contains("position")) o.position = vec3(j["position"], path + "/position");
+        if (j.contains("rotation"))
+            o.rotation = j["rotation"].is_number() ? Vec3{0, 0, number(j["rotation"], path + "/rotation")}
+                                                   : vec3(j["rotation"], path + "/rotation");
+        if (j.contains("scale")) {
+            o.scale = vec3(j["scale"], path + "/scale");
+            if (j["scale"].size() == 2) o.scale.z = 1;
+        }
+        component(j, "sprite", path, o.sprite, &Reader::sprite);
+        component(j, "sound", path, o.sound, &Reader::sound);
+        component(j, "particles", path, o.particles, &Reader::particles);
+        component(j, "collider", path, o.collider, &Reader::collider);
+        component(j, "button", path, o.button, &Reader::button);
+        component(j, "image", path, o.image, &Reader::image);
+        component(j, "text", path, o.text, &Reader::label);
+        if (j.contains("behaviours")) {
+            const json& list = j["behaviours"];
+            if (!list.is_array()) fail(path + "/behaviours", "expected an array");
+            std::set<std::string> types;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                o.behaviours.push_back(behaviour(list[i], path + "/behaviours/" + std::to_string(i)));
+                if (!types.insert(o.behaviours.back().type).second)
+                    fail(path + "/behaviours/" + std::to_string(i), "duplicate behaviour '" + o.behaviours.back().type + "'");
+            }
+        }
+        if (j.contains("children")) {
+            const json& list = j["children"];
+            if (!list.is_array()) fail(path + "/children", "expected an array");
+            for (std::size_t i = 0; i < list.size(); ++i)
+                o.children.push_back(object(list[i], path + "/children/" + std::to_string(i), depth + 1));
+        }
+        return o;
+    }
+
+    // Every button must name an object of this scene with a behaviour that has its method.
+    void checkButtons(const SceneData& scene) const {
+        std::function<const ObjectData*(const std::vector<ObjectData>&, const std::string&)> byName =
+            [&](const std::vector<ObjectData>& list, const std::string& name) -> const ObjectData* {
+            for (const auto& o : list) {
+                if (o.name == name) return &o;
+                if (const ObjectData* found = byName(o.children, name)) return found;
+            }
+            return nullptr;
+        };
+        std::function<void(const std::vector<ObjectData>&)> check = [&](const std::vector<ObjectData>& list) {
+            for (const auto& o : list) {
+                if (o.button) {
+                    const ObjectData* target = byName(scene.objects, o.button->target);
+                    if (!target) fail(o.path + "/button/target", "no object named '" + o.button->target + "' in this scene");
+                    bool found = false;
+                    for (const auto& b : target->behaviours) found = found || registry_.create(b.type)->hasMethod(o.button->method);
+                    if (!found) fail(o.path + "/button/method", "no behaviour on '" + o.button->target + "' has a method '" + o.button->method + "'");
+                }
+                check(o.children);
+            }
+        };
+        check(scene.objects);
+    }
+
+    std::string file_;
+    const BehaviourRegistry& registry_;
+    const SpriteCollections* collections_;
+    std::set<std::string> names_;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw SceneError(path, "", "cannot open the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+SceneData parseScene(const std::string& file, const std::string& text, const BehaviourRegistry& registry,
+                     const SpriteCollections* collections) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw SceneError(file, "", std::string("malformed JSON at byte ") + std::to_string(e.byte));
+    }
+    return Reader(file, registry, collections).scene(root);
+}
+
+SceneData loadSceneFile(const std::string& path, const BehaviourRegistry& registry, const SpriteCollections* collections) {
+    return parseScene(path, readFile(path), registry, collections);
+}
+
+std::vector<std::string> loadSceneTable(const std::string& folder) {
+    const std::string path = folder + "/scenes.json";
+    json root;
+    try {
+        root = json::parse(readFile(path));
+    } catch (const json::parse_error& e) {
+        throw SceneError(path, "", std::string("malformed JSON at byte ") + std::to_string(e.byte));
+    }
+    if (!root.is_object() || !root.contains("scenes") || !root["scenes"].is_array())
+        throw SceneError(path, "/scenes", "expected an array of scene file names");
+    std::vector<std::string> table;
+    for (std::size_t i = 0; i < root["scenes"].size(); ++i) {
+        const json& name = root["scenes"][i];
+        if (!name.is_string() || name.get<std::string>().find("..") != std::string::npos)
+            throw SceneError(path, "/scenes/" + std::to_string(i), "expected a file name in this folder");
+        table.push_back(name.get<std::string>());
+    }
+    return table;
+}
+
+}  // namespace engine
