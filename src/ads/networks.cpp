@@ -1,0 +1,14 @@
+#include "ads/networks.hpp"
+
+namespace ads {
+namespace {
+
+Networks current;
+
+}  // namespace
+
+void setNetworks(Networks networks) { current = networks; }
+
+const Networks& networks() { return current; }
+
+}  // namespace ads

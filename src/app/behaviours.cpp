@@ -1,0 +1,17 @@
+#include "app/behaviours.hpp"
+
+#include "drag/register.hpp"
+#include "effects/register.hpp"
+#include "flow/register.hpp"
+#include "stations/register.hpp"
+
+namespace app {
+
+void registerGameBehaviours(engine::BehaviourRegistry& registry) {
+    flow::registerBehaviours(registry);
+    effects::registerBehaviours(registry);
+    drag::registerBehaviours(registry);
+    stations::registerBehaviours(registry);
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// One run of the game: the engine with the game's behaviours and content, the pointer sources
+// (scripted input, autoplay) and the output files. The headless runner and the window share it.
+
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/input_script.hpp"
+#include "app/options.hpp"
+#include "engine/engine.hpp"
+
+namespace app {
+
+class Game {
+public:
+    // Throws engine::SceneError or std::runtime_error with a one-line message.
+    explicit Game(const Options& options);
+    ~Game();
+
+    engine::Engine& engine() { return *engine_; }
+    const Options& options() const { return options_; }
+    const std::string& contentFolder() const { return content_; }
+
+    // Called every frame with platform time, also while game time is stopped.
+    void beforeFrame(double dt);
+    // True while something (a full-screen ad) covers the game and game time stands still.
+    bool gameStopped() const;
+    // One frame of game time.
+    void step();
+    // Writes the dumps that are due by the current game time.
+    void writeDueDumps();
+
+private:
+    Options options_;
+    std::string content_;
+    std::ofstream logFile_, traceFile_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::optional<InputScript> input_;
+    std::vector<bool> dumped_;
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "app/headless.hpp"
+
+#include "app/game.hpp"
+
+namespace app {
+namespace {
+
+constexpr double kDefaultSeconds = 600;  // a headless run always ends
+constexpr double kEpsilon = 1e-9;
+
+}  // namespace
+
+int runHeadless(Game& game) {
+    const Options& o = game.options();
+    const double seconds = o.seconds.value_or(kDefaultSeconds);
+    double platformTime = 0;  // runs on while an ad stops game time, and bounds such a run
+    engine::Engine& engine = game.engine();
+    while (true) {
+        if (o.exitOnScene && engine.sceneIndex() == *o.exitOnScene) return 0;
+        if (engine.now() + kEpsilon >= seconds || platformTime > seconds + kDefaultSeconds) return o.exitOnScene ? 3 : 0;
+        game.beforeFrame(o.dt);
+        platformTime += o.dt;
+        if (game.gameStopped()) continue;
+        game.step();
+        game.writeDueDumps();
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace app {
+
+class Game;
+
+// Runs frames of fixed length with no window and no audio device. Exit codes: 0 when the run
+// ends as asked, 3 when --exit-on-scene was not reached within --seconds.
+int runHeadless(Game& game);
+
+}  // namespace app

@@ -1,0 +1,24 @@
+// tinkerlane: the game in a window, or headless for tests and tools (--help).
+
+#include <exception>
+#include <iostream>
+
+#include "app/game.hpp"
+#include "app/headless.hpp"
+#include "app/options.hpp"
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            std::cout << app::usage();
+            return 0;
+        }
+    try {
+        const app::Options options = app::parseOptions(argc, argv);
+        app::Game game(options);
+        return app::runHeadless(game);
+    } catch (const std::exception& e) {
+        std::cerr << "tinkerlane: error: " << e.what() << '\n';
+        return 2;
+    }
+}

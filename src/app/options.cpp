@@ -1,0 +1,127 @@
+#include "app/options.hpp"
+
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
+namespace app {
+namespace {
+
+double toNumber(const std::string& flag, const std::string& value) {
+    std::size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(value, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != value.size() || value.empty()) throw std::invalid_argument(flag + ": expected a number, got '" + value + "'");
+    return v;
+}
+
+int toIndex(const std::string& flag, const std::string& value) {
+    const double v = toNumber(flag, value);
+    if (v < 0 || v != static_cast<int>(v)) throw std::invalid_argument(flag + ": expected a scene index, got '" + value + "'");
+    return static_cast<int>(v);
+}
+
+TimedFile toTimedFile(const std::string& flag, const std::string& value) {
+    const auto eq = value.find('=');
+    if (eq == std::string::npos || eq + 1 == value.size())
+        throw std::invalid_argument(flag + ": expected T=FILE, got '" + value + "'");
+    return {toNumber(flag, value.substr(0, eq)), value.substr(eq + 1)};
+}
+
+struct Flag {
+    std::string_view name;
+    bool takesValue;
+    std::function<void(Options&, const std::string& flag, const std::string& value)> apply;
+    std::string_view help;
+};
+
+const std::vector<Flag>& flags() {
+    static const std::vector<Flag> table = {
+        {"--headless", false, [](Options& o, auto&, auto&) { o.headless = true; }, "run with no window and no audio"},
+        {"--dt", true, [](Options& o, auto& f, auto& v) {
+             o.dt = toNumber(f, v);
+             if (o.dt <= 0 || o.dt > 1) throw std::invalid_argument(f + ": expected seconds above 0, at most 1");
+         }, "frame length in seconds (1/60)"},
+        {"--seconds", true, [](Options& o, auto& f, auto& v) { o.seconds = toNumber(f, v); }, "run for N seconds of game time"},
+        {"--exit-on-scene", true, [](Options& o, auto& f, auto& v) { o.exitOnScene = toIndex(f, v); },
+         "end (exit 0) when scene N is loaded; exit 3 if --seconds pass first"},
+        {"--scene", true, [](Options& o, auto& f, auto& v) { o.scene = toIndex(f, v); }, "start in scene N"},
+        {"--scenes", true, [](Options& o, auto&, auto& v) { o.scenes = v; }, "folder of scene files"},
+        {"--content", true, [](Options& o, auto&, auto& v) { o.content = v; }, "content folder (art, sounds, scenes)"},
+        {"--input", true, [](Options& o, auto&, auto& v) { o.input = v; }, "scripted pointer timeline (JSON)"},
+        {"--log", true, [](Options& o, auto&, auto& v) { o.log = v; }, "write the game log to FILE"},
+        {"--trace", true, [](Options& o, auto&, auto& v) { o.trace = v; }, "write the event trace (JSON lines) to FILE"},
+        {"--dump", true, [](Options& o, auto& f, auto& v) { o.dumps.push_back(toTimedFile(f, v)); },
+         "T=FILE: write the scene as JSON at game time T (repeatable)"},
+        {"--screenshot", true, [](Options& o, auto& f, auto& v) { o.screenshots.push_back(toTimedFile(f, v)); },
+         "T=FILE.png: save the frame at game time T (repeatable)"},
+        {"--seed", true, [](Options& o, auto& f, auto& v) { o.seed = static_cast<std::uint64_t>(toNumber(f, v)); },
+         "seed of the random source"},
+        {"--verbose", false, [](Options& o, auto&, auto&) { o.verbose = true; }, "report ended steps on stderr"},
+        {"--autoplay", false, [](Options& o, auto&, auto&) { o.autoplay = true; }, "let the game play itself"},
+        {"--fullscreen", false, [](Options& o, auto&, auto&) { o.fullscreen = true; }, "start fullscreen"},
+        {"--window", false, [](Options& o, auto&, auto&) { o.fullscreen = false; }, "start in a window"},
+        {"--size", true, [](Options& o, auto& f, auto& v) {
+             const auto x = v.find('x');
+             if (x == std::string::npos) throw std::invalid_argument(f + ": expected WxH, got '" + v + "'");
+             o.width = static_cast<int>(toNumber(f, v.substr(0, x)));
+             o.height = static_cast<int>(toNumber(f, v.substr(x + 1)));
+             if (o.width < 16 || o.height < 16 || o.width > 16384 || o.height > 16384)
+                 throw std::invalid_argument(f + ": size out of range: '" + v + "'");
+         }, "WxH window or picture size (1280x720)"},
+        {"--renderer", true, [](Options& o, auto& f, auto& v) {
+             if (v != "software" && v != "accelerated") throw std::invalid_argument(f + ": expected software or accelerated");
+             o.renderer = v;
+         }, "software or accelerated"},
+        {"--mute", false, [](Options& o, auto&, auto&) { o.mute = true; }, "start muted (M toggles)"},
+        {"--ads", true, [](Options& o, auto& f, auto& v) {
+             if (v != "sim" && v != "off") throw std::invalid_argument(f + ": expected sim or off");
+             o.ads = v;
+         }, "sim or off"},
+        {"--ad-fill", true, [](Options& o, auto& f, auto& v) {
+             o.adFill = toNumber(f, v);
+             if (o.adFill < 0 || o.adFill > 1) throw std::invalid_argument(f + ": expected 0 to 1");
+         }, "share of ad loads that succeed (1)"},
+        {"--ad-latency", true, [](Options& o, auto& f, auto& v) { o.adLatency = toNumber(f, v); }, "seconds an ad load takes (0.5)"},
+        {"--ad-threads", false, [](Options& o, auto&, auto&) { o.adThreads = true; }, "deliver ad events from a worker thread"},
+        {"--ad-close", true, [](Options& o, auto& f, auto& v) { o.adClose = toNumber(f, v); },
+         "seconds a full-screen ad stays up headless (1.5)"},
+    };
+    return table;
+}
+
+}  // namespace
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const Flag* match = nullptr;
+        for (const Flag& f : flags())
+            if (f.name == arg) match = &f;
+        if (!match) throw std::invalid_argument("unknown option '" + arg + "' (see --help)");
+        std::string value;
+        if (match->takesValue) {
+            if (i + 1 >= argc) throw std::invalid_argument(arg + ": needs a value");
+            value = argv[++i];
+        }
+        match->apply(options, arg, value);
+    }
+    return options;
+}
+
+std::string usage() {
+    std::string text = "usage: tinkerlane [options]\n";
+    for (const Flag& f : flags()) {
+        std::string name(f.name);
+        if (f.takesValue) name += " V";
+        text += "  " + name + std::string(name.size() < 20 ? 20 - name.size() : 1, ' ') + std::string(f.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace app

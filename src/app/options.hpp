@@ -1,0 +1,46 @@
+#pragma once
+// The command line of tinkerlane.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct TimedFile {
+    double t;
+    std::string path;
+};
+
+struct Options {
+    bool headless = false;
+    double dt = 1.0 / 60;
+    std::optional<double> seconds;
+    std::optional<int> exitOnScene;
+    int scene = 0;
+    std::string scenes;  // folder; empty: the content folder's scenes
+    std::string content;
+    std::string input, log, trace;
+    std::vector<TimedFile> dumps, screenshots;
+    std::uint64_t seed = 1;
+    bool verbose = false;
+    bool autoplay = false;
+    // Window.
+    bool fullscreen = false;
+    int width = 1280, height = 720;
+    std::string renderer;
+    bool mute = false;
+    // Ads.
+    std::string ads = "sim";
+    double adFill = 1;
+    double adLatency = 0.5;
+    bool adThreads = false;
+    double adClose = 1.5;  // seconds a full-screen ad stays up headless
+};
+
+// Parses argv; on a bad argument, throws std::invalid_argument with a one-line message.
+Options parseOptions(int argc, char** argv);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// The process-wide shared state: the colour picked in the paint shop, one flag per colour.
+// At most one flag is true. Created on first use, untouched by scene loads.
+
+namespace flow {
+
+class GameManager {
+public:
+    static GameManager& Instance();
+
+    bool red = false;
+    bool yellow = false;
+    bool purple = false;
+    bool black = false;
+    bool blue = false;
+    bool pink = false;
+
+private:
+    GameManager() = default;
+};
+
+}  // namespace flow

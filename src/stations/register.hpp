@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class BehaviourRegistry;
+}
+
+namespace stations {
+
+// Makes this module's behaviours known to scene files by type name.
+void registerBehaviours(engine::BehaviourRegistry& registry);
+
+}  // namespace stations
