@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds and runs every test: a debug build, an address+undefined sanitizer build and a thread
+# sanitizer build, each through its CMake workflow preset.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+for preset in debug asan tsan; do
+  echo "== $preset"
+  cmake --workflow --preset "$preset"
+done
