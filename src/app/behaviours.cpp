@@ -1,5 +1,6 @@
 #include "app/behaviours.hpp"
 
+#include "ads/google_admob_controller.hpp"
 #include "drag/register.hpp"
 #include "effects/register.hpp"
 #include "flow/register.hpp"
@@ -8,6 +9,7 @@
 namespace app {
 
 void registerGameBehaviours(engine::BehaviourRegistry& registry) {
+    registry.add<ads::GoogleAdMobController>();
     flow::registerBehaviours(registry);
     effects::registerBehaviours(registry);
     drag::registerBehaviours(registry);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ads/networks.hpp"
 #include "app/behaviours.hpp"
 #include "engine/dump.hpp"
 
@@ -22,6 +23,17 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     registerGameBehaviours(config.registry);
     config.collections = engine::SpriteCollections::load(content_ + "/art/collections.json");
     config.seed = options_.seed;
+    ads::sdk::SimSettings ads;
+    ads.fillRate = options_.adFill;
+    ads.seed = options_.seed;
+    ads.loadLatencySeconds = options_.adLatency;
+    ads.deliverOnWorkerThread = options_.adThreads;
+    ads.autoCloseSeconds = options_.headless ? options_.adClose : 0;
+    ads.off = options_.ads == "off";
+    adNetwork_ = std::make_unique<ads::sdk::SimNetwork>(ads, [this](auto network, auto kind, auto what) {
+        if (engine_) engine_->trace().event("ad", {{"network", network}, {"kind", kind}, {"what", what}});
+    });
+    ads::setNetworks({adNetwork_.get(), adNetwork_.get()});
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     engine_->debug().setVerbose(options_.verbose);
     if (!options_.log.empty()) {
@@ -41,13 +53,25 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     writeDueDumps();
 }
 
-Game::~Game() = default;
+// The ad network's worker stops first: its events post into the engine's main loop.
+Game::~Game() {
+    adNetwork_->finishDelivery();
+    engine_.reset();
+    ads::setNetworks({});
+}
 
-void Game::beforeFrame(double /*dt*/) {
+void Game::beforeFrame(double dt) {
+    adNetwork_->update(dt);
     if (input_) input_->apply(*engine_, engine_->now() + options_.dt);
 }
 
-bool Game::gameStopped() const { return false; }
+bool Game::gameStopped() const { return adNetwork_->isCovering(); }
+
+bool Game::closeFullScreenAd() {
+    if (!adNetwork_->isCovering()) return false;
+    adNetwork_->closeFullScreen();
+    return true;
+}
 
 void Game::step() { engine_->step(options_.dt); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/sdk/sim_network.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "engine/engine.hpp"
@@ -31,10 +32,15 @@ public:
     // Writes the dumps that are due by the current game time.
     void writeDueDumps();
 
+    ads::sdk::SimNetwork& adNetwork() { return *adNetwork_; }
+    // The player's close of a full-screen ad; false when none is up.
+    bool closeFullScreenAd();
+
 private:
     Options options_;
     std::string content_;
     std::ofstream logFile_, traceFile_;
+    std::unique_ptr<ads::sdk::SimNetwork> adNetwork_;
     std::unique_ptr<engine::Engine> engine_;
     std::optional<InputScript> input_;
     std::vector<bool> dumped_;

@@ -1,0 +1,56 @@
+#include "app/ad_overlay.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace app {
+namespace {
+
+constexpr engine::Colour kBannerBack{0.13f, 0.15f, 0.2f, 0.92f};
+constexpr engine::Colour kScrim{0.05f, 0.06f, 0.1f, 0.96f};
+constexpr engine::Colour kCard{0.98f, 0.97f, 0.92f, 1};
+constexpr engine::Colour kInk{0.12f, 0.12f, 0.16f, 1};
+constexpr engine::Colour kBadge{1, 0.8f, 0.1f, 1};
+constexpr engine::Colour kButton{0.95f, 0.26f, 0.21f, 1};
+constexpr engine::Colour kWhiteText{1, 1, 1, 1};
+
+}  // namespace
+
+void AdOverlay::draw(frontend::OverlayCanvas& canvas) {
+    const engine::Vec2 view = canvas.size();
+    button_ = {};
+    if (auto banner = network_.bannerLabel()) {
+        const frontend::OverlayRect strip{view.x / 2 - 364, 0, 728, 64};
+        canvas.fillRoundedRect(strip, 6, kBannerBack);
+        canvas.fillRoundedRect({strip.x + 10, 16, 64, 32}, 6, kBadge);
+        canvas.text("TEST", {strip.x + 10, 16, 64, 32}, 20, kInk);
+        canvas.text(*banner, {strip.x + 84, 0, strip.w - 94, 64}, 24, kWhiteText);
+    }
+    const auto ad = network_.fullScreenAd();
+    if (!ad) return;
+    canvas.fillRoundedRect({0, 0, view.x, view.y}, 0, kScrim);
+    const frontend::OverlayRect card{view.x / 2 - 420, 110, 840, 500};
+    canvas.fillRoundedRect(card, 28, kCard);
+    canvas.fillRoundedRect({card.x + 30, card.y + 30, 150, 44}, 10, kBadge);
+    canvas.text("TEST AD", {card.x + 30, card.y + 30, 150, 44}, 26, kInk);
+    canvas.text(ad->network == "pellora" ? "Pellora" : "AdMob", {card.x, card.y + 120, card.w, 80}, 64, kInk);
+    canvas.text(ad->label, {card.x, card.y + 220, card.w, 60}, 34, kInk, frontend::TextWeight::Regular);
+    const frontend::OverlayRect action{card.x + card.w / 2 - 130, card.y + 360, 260, 80};
+    if (ad->closeOffered || ad->skipOffered) {
+        button_ = action;
+        canvas.fillRoundedRect(action, 40, kButton);
+        canvas.text(ad->closeOffered ? "Close" : "Skip", action, 40, kWhiteText);
+    } else {
+        const int left = static_cast<int>(std::ceil(ad->countdownSeconds));
+        canvas.text("Skip in " + std::to_string(left), action, 36, kInk);
+    }
+}
+
+bool AdOverlay::click(engine::Vec2 at) {
+    const auto ad = network_.fullScreenAd();
+    if (!ad) return false;  // the banner takes no taps: they go to the game below
+    if (button_.contains(at)) ad->closeOffered ? network_.closeFullScreen() : network_.skipFullScreen();
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+// What a player sees of the simulated ad networks: the banner strip at the top of the screen and
+// full-screen ads with their close button, or the Pellora countdown and skip button.
+
+#include "ads/sdk/sim_network.hpp"
+#include "frontend/overlay.hpp"
+
+namespace app {
+
+class AdOverlay : public frontend::Overlay {
+public:
+    explicit AdOverlay(ads::sdk::SimNetwork& network) : network_(network) {}
+
+    void draw(frontend::OverlayCanvas& canvas) override;
+    bool click(engine::Vec2 at) override;
+    bool coversGame() const override { return network_.isCovering(); }
+
+private:
+    ads::sdk::SimNetwork& network_;
+    frontend::OverlayRect button_;  // the close or skip button of the ad on screen, if any
+};
+
+}  // namespace app
