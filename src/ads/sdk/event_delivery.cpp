@@ -10,16 +10,16 @@ EventDelivery::EventDelivery(bool onWorkerThread) : onWorkerThread_(onWorkerThre
 
 EventDelivery::~EventDelivery() { finish(); }
 
-void EventDelivery::deliver(std::vector<Event> events) {
+void EventDelivery::deliver(std::vector<PendingEvent> events) {
   if (events.empty()) return;
   if (!onWorkerThread_) {
-    for (const Event& event : events) event();
+    for (const PendingEvent& event : events) event();
     return;
   }
   {
     std::lock_guard lock(mutex_);
     if (finished_) return;
-    for (Event& event : events) queue_.push_back(std::move(event));
+    for (PendingEvent& event : events) queue_.push_back(std::move(event));
   }
   wake_.notify_one();
 }
@@ -44,7 +44,7 @@ void EventDelivery::run() {
     wake_.wait(lock, [this] { return finishing_ || !queue_.empty(); });
     if (queue_.empty()) return;
     {
-      Event event = std::move(queue_.front());
+      PendingEvent event = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
       event();

@@ -25,7 +25,7 @@ class Outbox {
   void trace(std::string_view network, std::string_view kind, std::string_view what) {
     traces_.push_back({std::string(network), std::string(kind), std::string(what)});
   }
-  void deliver(EventDelivery::Event event) { events_.push_back(std::move(event)); }
+  void deliver(EventDelivery::PendingEvent event) { events_.push_back(std::move(event)); }
 
  private:
   friend class SimCore;
@@ -33,7 +33,7 @@ class Outbox {
     std::string network, kind, what;
   };
   std::vector<TraceLine> traces_;
-  std::vector<EventDelivery::Event> events_;
+  std::vector<EventDelivery::PendingEvent> events_;
 };
 
 // A full-screen ad as the front end draws it.

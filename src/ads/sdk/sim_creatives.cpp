@@ -46,6 +46,10 @@ const ColourTextures& texturesFor(int serial) {
 
 }  // namespace
 
+std::string testAdLabel(std::string_view network, std::string_view kind, int serial) {
+  return "Test Ad: " + std::string(network) + " " + std::string(kind) + " #" + std::to_string(serial);
+}
+
 NativeAdContent testNativeAdContent(int serial) {
   static const TextureRef adChoicesLogo = solidTexture(16, 16, {255, 255, 255, 255});
   const ColourTextures& textures = texturesFor(serial);

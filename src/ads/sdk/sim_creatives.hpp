@@ -1,12 +1,18 @@
 #pragma once
-// The simulated network's native test creatives.
+// The simulated network's test creatives: every text says it is a test ad, as the networks' test
+// mode does.
 
 #include "ads/sdk/admob.hpp"
 
+#include <string>
+#include <string_view>
+
 namespace ads::sdk {
 
-// One image, icon and ad-choices logo in a colour that changes with the serial; every text says
-// "Test Ad".
+// The label of a full-screen ad or a banner, e.g. "Test Ad: admob interstitial #3".
+std::string testAdLabel(std::string_view network, std::string_view kind, int serial);
+
+// One image, icon and ad-choices logo in a colour that changes with the serial.
 NativeAdContent testNativeAdContent(int serial);
 
 }  // namespace ads::sdk

@@ -1,5 +1,7 @@
 #include "ads/sdk/sim_pellora.hpp"
 
+#include "ads/sdk/sim_creatives.hpp"
+
 #include <algorithm>
 #include <utility>
 

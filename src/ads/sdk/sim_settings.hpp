@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace ads::sdk {
@@ -23,10 +22,5 @@ struct SimSettings {
 // "failed", "show" or "close".
 using TraceHook =
     std::function<void(std::string_view network, std::string_view kind, std::string_view what)>;
-
-// Every creative's text says it is a test ad, as the networks' test mode does.
-inline std::string testAdLabel(std::string_view network, std::string_view kind, int serial) {
-  return "Test Ad: " + std::string(network) + " " + std::string(kind) + " #" + std::to_string(serial);
-}
 
 }  // namespace ads::sdk
