@@ -2,30 +2,45 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace engine {
 namespace {
 
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
+constexpr std::size_t kMaxParticles = 2000;  // per system: a stuck stream must not grow without end
+constexpr int kLooks = 5;
+
+// One row per preset. Directions are degrees in the world (90 = up); particles leave the emitter
+// within `spread` degrees either side of `direction`.
 struct Preset {
     std::string_view name;
-    float burst;       // particles at play
-    float rate;        // particles per second while playing
-    float duration;    // seconds of emission, 0 = until stopped
+    float burst;     // particles at play
+    float rate;      // particles per second while playing
+    float duration;  // seconds of emission, 0 = until stopped
+    float direction, spread;
     float speedMin, speedMax;
-    float gravity;
+    float gravity;   // world units per second squared, along y
+    float drag;      // fraction of velocity lost per second
+    float radius;    // particles start this far around the emitter
     float lifeMin, lifeMax;
     float sizeMin, sizeMax;
-    std::array<Colour, 4> colours;
+    float shrink;    // size decays as e^(-shrink * age)
+    float spinMax;   // degrees per second, either way
+    float fadeFrom;  // fraction of life after which the particle fades out
+    std::array<Colour, kLooks> colours;  // by look
 };
 
+// Confetti carries its colours in its art, sparks glow warm, spray is tinted when drawn.
 constexpr std::array<Preset, 3> kPresets{{
-    {"confetti", 60, 0, 0.01f, 3, 7, -6, 1.5f, 2.5f, 0.12f, 0.22f,
-     {{{0.95f, 0.26f, 0.21f, 1}, {1, 0.8f, 0.1f, 1}, {0.2f, 0.6f, 0.95f, 1}, {0.3f, 0.8f, 0.3f, 1}}}},
-    {"sparks", 0, 80, 0, 1.5f, 4, -8, 0.2f, 0.5f, 0.04f, 0.08f,
-     {{{1, 0.95f, 0.6f, 1}, {1, 0.75f, 0.2f, 1}, {1, 1, 1, 1}, {1, 0.55f, 0.1f, 1}}}},
-    {"spray", 0, 120, 0, 2, 4, -1, 0.4f, 0.8f, 0.06f, 0.14f,
-     {{{1, 1, 1, 0.8f}, {1, 1, 1, 0.6f}, {1, 1, 1, 0.7f}, {1, 1, 1, 0.5f}}}},
+    {"confetti", 60, 0, 0.01f, 90, 60, 6, 11, -4, 2, 0.2f, 2, 3, 0.18f, 0.3f, 0, 540, 0.7f,
+     {{kWhite, kWhite, kWhite, kWhite, kWhite}}},
+    {"sparks", 0, 90, 0, 90, 75, 2.5f, 6, -12, 0.5f, 0.05f, 0.25f, 0.6f, 0.1f, 0.2f, 2.5f, 0, 0.5f,
+     {{{1, 0.95f, 0.6f, 1}, {1, 0.75f, 0.2f, 1}, {1, 1, 1, 1}, {1, 0.55f, 0.1f, 1}, {1, 0.85f, 0.4f, 1}}}},
+    {"spray", 0, 140, 0, 270, 18, 3, 5.5f, -3, 0.3f, 0.05f, 0.5f, 0.9f, 0.1f, 0.18f, 0, 0, 0.6f,
+     {{{1, 1, 1, 0.95f}, {1, 1, 1, 0.85f}, {1, 1, 1, 0.9f}, {1, 1, 1, 0.8f}, {1, 1, 1, 0.9f}}}},
 }};
 
 const Preset* findPreset(std::string_view name) {
@@ -35,18 +50,32 @@ const Preset* findPreset(std::string_view name) {
 }
 
 void emit(ParticleSystem& system, const Preset& preset, Vec3 emitter, Random& random) {
+    if (system.particles.size() >= kMaxParticles) return;
     Particle p;
-    p.position = emitter;
-    const float angle = random.range(0, 6.2831853f);
+    const float around = random.range(0, 360) * kDegToRad, offset = preset.radius * random.value();
+    p.position = {emitter.x + offset * std::cos(around), emitter.y + offset * std::sin(around), emitter.z};
+    const float heading = (preset.direction + random.range(-preset.spread, preset.spread)) * kDegToRad;
     const float speed = random.range(preset.speedMin, preset.speedMax);
-    p.velocity = {speed * std::cos(angle), speed * std::sin(angle) + speed * 0.5f, 0};
+    p.velocity = {speed * std::cos(heading), speed * std::sin(heading), 0};
     p.life = random.range(preset.lifeMin, preset.lifeMax);
     p.size = random.range(preset.sizeMin, preset.sizeMax);
     p.angle = random.range(0, 360);
-    p.spin = random.range(-360, 360);
-    p.look = static_cast<int>(random.value() * 4.999f);
-    p.colour = preset.colours[static_cast<std::size_t>(p.look % 4)];
+    p.spin = random.range(-preset.spinMax, preset.spinMax);
+    p.look = std::min(static_cast<int>(random.value() * kLooks), kLooks - 1);
+    p.colour = preset.colours[static_cast<std::size_t>(p.look)];
     system.particles.push_back(p);
+}
+
+void age(Particle& p, const Preset& preset, float dt) {
+    p.age += dt;
+    p.velocity = p.velocity * std::max(0.0f, 1 - preset.drag * dt);
+    p.velocity.y += preset.gravity * dt;
+    p.position = p.position + p.velocity * dt;
+    p.angle += p.spin * dt;
+    p.size *= std::exp(-preset.shrink * dt);
+    const float t = p.age / p.life;
+    const float fade = t <= preset.fadeFrom ? 1 : std::max(0.0f, (1 - t) / (1 - preset.fadeFrom));
+    p.colour.a = preset.colours[static_cast<std::size_t>(p.look)].a * fade;
 }
 
 }  // namespace
@@ -65,12 +94,7 @@ void stopParticles(ParticleSystem& system) { system.playing = false; }
 void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& random) {
     const Preset* preset = findPreset(system.preset);
     if (!preset) return;
-    for (auto& p : system.particles) {
-        p.age += dt;
-        p.velocity.y += preset->gravity * dt;
-        p.position = p.position + p.velocity * dt;
-        p.angle += p.spin * dt;
-    }
+    for (auto& p : system.particles) age(p, *preset, dt);
     std::erase_if(system.particles, [](const Particle& p) { return p.age >= p.life; });
     if (!system.playing) return;
     if (system.playTime == 0)

@@ -1,0 +1,83 @@
+#include "frontend/art_cache.hpp"
+
+#include <iostream>
+
+#include <SDL.h>
+
+#include "frontend/image.hpp"
+#include "frontend/svg_raster.hpp"
+
+namespace frontend {
+namespace {
+
+// About 256 MB of textures; past that the cache starts afresh rather than grow without end.
+constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+const char* const kPlaceholderArt = "common/placeholder.svg";
+
+}  // namespace
+
+ArtCache::ArtCache(SDL_Renderer* renderer, std::string artFolder) : renderer_(renderer), folder_(std::move(artFolder)) {}
+
+ArtCache::~ArtCache() { clear(); }
+
+void ArtCache::clear() {
+    for (auto& [key, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [key, t] : placeholders_) SDL_DestroyTexture(t);
+    textures_.clear();
+    placeholders_.clear();
+    pixels_ = 0;
+}
+
+void ArtCache::setPixelsPerUnit(float pixelsPerUnit) {
+    if (pixelsPerUnit == pixelsPerUnit_) return;
+    pixelsPerUnit_ = pixelsPerUnit;
+    clear();
+}
+
+SDL_Texture* ArtCache::texture(const std::string& art, RasterSize size) {
+    const Key key{art, size.width, size.height};
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (warned_.count(art)) return placeholderTexture(size);
+
+    Raster raster = rasteriseSvg(folder_ + "/" + art, size.width, size.height);
+    if (!raster.image) {
+        warnOnce(art, "art file " + folder_ + "/" + art + " cannot be drawn (" + raster.error + ")");
+        return placeholderTexture(size);
+    }
+    if (pixels_ > kMaxPixels) clear();
+    SDL_Texture* t = makeTexture(renderer_, *raster.image);
+    if (t) {
+        textures_[key] = t;
+        pixels_ += static_cast<long long>(size.width) * size.height;
+    }
+    return t;
+}
+
+SDL_Texture* ArtCache::placeholder(const std::string& what, RasterSize size) {
+    warnOnce(what, what + " names no art");
+    return placeholderTexture(size);
+}
+
+SDL_Texture* ArtCache::placeholderTexture(RasterSize size) {
+    const std::pair<int, int> key{size.width, size.height};
+    if (auto it = placeholders_.find(key); it != placeholders_.end()) return it->second;
+    Raster raster = rasteriseSvg(folder_ + "/" + kPlaceholderArt, size.width, size.height);
+    SDL_Texture* t = makeTexture(renderer_, raster.image ? *raster.image : magentaChecker(size.width, size.height));
+    if (t) placeholders_[key] = t;
+    return t;
+}
+
+std::optional<float> ArtCache::aspect(const std::string& art) {
+    if (auto it = aspects_.find(art); it != aspects_.end()) return it->second;
+    const auto size = svgSize(folder_ + "/" + art);
+    auto& entry = aspects_[art];
+    if (size) entry = size->x / size->y;
+    return entry;
+}
+
+void ArtCache::warnOnce(const std::string& what, const std::string& message) {
+    if (!warned_.insert(what).second) return;
+    std::cerr << "tinkerlane: warning: " << message << "; showing the placeholder\n";
+}
+
+}  // namespace frontend

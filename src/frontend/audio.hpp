@@ -1,0 +1,54 @@
+#pragma once
+// The game's sound through SDL_mixer. The engine only keeps the state of its sound sources;
+// each frame sync() makes the mixer's channels follow them: a bumped `plays` (re)starts the
+// clip (content/sounds/<clip>.wav), `playing == false` stops it, and so does its object's end.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+
+struct Mix_Chunk;
+
+namespace frontend {
+
+class Audio {
+public:
+    // Opens the sound device; with none, SDL's dummy driver (silent), said once on stderr.
+    explicit Audio(std::string soundsFolder, bool muted = false);
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    bool open() const { return open_; }
+    bool silent() const { return silent_; }  // the dummy driver, or no mixer at all
+
+    void sync(const engine::Engine& engine);
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+    void toggleMute() { setMuted(!muted_); }
+    void setPaused(bool paused);  // pauses every channel where it stands
+
+private:
+    struct Voice {
+        int channel = -1;
+        std::uint32_t plays = 0;  // the source's count when last seen
+        std::uint64_t seen = 0;   // the sync that last saw the source
+    };
+    Mix_Chunk* chunk(const std::string& clip);
+    void start(Voice& voice, engine::ObjectId owner, const engine::SoundSource& source);
+    void stop(Voice& voice, engine::ObjectId owner);
+
+    std::string folder_;
+    bool open_ = false, silent_ = false, muted_ = false, paused_ = false;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::set<std::string> missing_;
+    std::map<engine::ObjectId, Voice> voices_;
+    std::vector<engine::ObjectId> channelOwner_;  // who last started each channel
+    std::uint64_t syncs_ = 0;
+};
+
+}  // namespace frontend

@@ -1,0 +1,84 @@
+#include "frontend/inspector.hpp"
+
+#include <array>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "frontend/quad.hpp"
+#include "frontend/view_mapping.hpp"
+
+namespace frontend {
+namespace {
+
+constexpr engine::Colour kColliderColour{0.2f, 1, 0.3f, 1};
+constexpr engine::Colour kTargetColour{1, 0.3f, 0.9f, 1};
+constexpr engine::Colour kPanelColour{0, 0, 0, 0.6f};
+
+bool inside(const engine::Bounds& b, engine::Vec3 p) {
+    return p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y;
+}
+
+}  // namespace
+
+std::string objectUnderPointer(const engine::Engine& engine) {
+    const engine::Vec3 world = engine.pointerWorld();
+    if (const engine::GameObject* hit = engine.topmostHit({world.x, world.y})) return hit->name();
+    const engine::GameObject* best = nullptr;
+    for (const auto& object : engine.objects()) {
+        if (!object->sprite || object->sprite->collection.empty() || object->dying()) continue;
+        if (inside(object->rendererBounds(), world) && (!best || engine::Engine::drawsBefore(*best, *object)))
+            best = object.get();
+    }
+    return best ? best->name() : std::string();
+}
+
+void Inspector::framePresented(double realDt) {
+    ++frames_;
+    window_ += realDt;
+    if (window_ >= 0.5) {
+        fps_ = frames_ / window_;
+        frames_ = 0;
+        window_ = 0;
+    }
+}
+
+void Inspector::line(const std::string& text, float x, float& y, float size) {
+    const TextTexture t = text_.get(text, FontFace::Regular, static_cast<int>(std::lround(size)));
+    if (!t.texture) return;
+    const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    drawQuad(renderer_, t.texture, {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}}, engine::kWhite);
+    y += h;
+}
+
+void Inspector::draw(const engine::Engine& engine, engine::Vec2 viewport) {
+    if (!shown_) return;
+    const ViewMapping view{engine.camera(), viewport};
+    for (const auto& object : engine.objects()) {
+        if (object->dying()) continue;
+        if (object->collider) {
+            const engine::BoxCollider& box = *object->collider;
+            const Corners c = view.corners(object->worldMatrix(), box.offset.x - box.size.x / 2, box.offset.y - box.size.y / 2,
+                                           box.offset.x + box.size.x / 2, box.offset.y + box.size.y / 2);
+            strokePolygon(renderer_, c, kColliderColour);
+        }
+        if (object->sprite && object->name().starts_with("rect")) {
+            const engine::Bounds b = object->rendererBounds();
+            const std::array<engine::Vec2, 4> c{view.toView({b.min.x, b.max.y, 0}), view.toView({b.max.x, b.max.y, 0}),
+                                                view.toView({b.max.x, b.min.y, 0}), view.toView({b.min.x, b.min.y, 0})};
+            strokePolygon(renderer_, c, kTargetColour);
+        }
+    }
+
+    const float size = std::max(12.0f, viewport.y / 40), margin = size / 2;
+    const std::array<engine::Vec2, 4> panel{{{0, 0}, {size * 18, 0}, {size * 18, size * 5.5f}, {0, size * 5.5f}}};
+    fillConvex(renderer_, panel, kPanelColour);
+    const std::string under = objectUnderPointer(engine);
+    float y = margin;
+    line("pointer: " + (under.empty() ? std::string("-") : under), margin, y, size);
+    line("tweens: " + std::to_string(engine.runningTweens()), margin, y, size);
+    line("routines: " + std::to_string(engine.runningRoutines()), margin, y, size);
+    line("fps: " + std::to_string(static_cast<int>(std::lround(fps_))), margin, y, size);
+}
+
+}  // namespace frontend

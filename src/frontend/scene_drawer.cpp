@@ -1,0 +1,90 @@
+#include "frontend/scene_drawer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "frontend/raster_size.hpp"
+
+namespace frontend {
+namespace {
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+}  // namespace
+
+std::string imageArt(const std::string& texture) {
+    const auto slash = texture.find_last_of('/');
+    const auto dot = texture.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return hasExtension ? texture : texture + ".svg";
+}
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text)
+    : renderer_(renderer), art_(art), text_(text), particles_(renderer, art) {}
+
+void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
+    const ViewMapping view{engine.camera(), viewport};
+    art_.setPixelsPerUnit(view.pixelsPerUnit());
+
+    const engine::Colour bg = engine.sceneData().background;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+
+    order_.clear();
+    for (const auto& object : engine.objects())
+        if (!object->dying()) order_.push_back(object.get());
+    std::sort(order_.begin(), order_.end(),
+              [](const engine::GameObject* a, const engine::GameObject* b) { return engine::Engine::drawsBefore(*a, *b); });
+
+    for (const engine::GameObject* object : order_) {
+        if (object->sprite) drawSprite(engine, *object, view);
+        if (object->particles) particles_.draw(*object, view);
+    }
+    for (const engine::GameObject* object : order_) {
+        if (object->image) drawImage(*object, view);
+        if (object->text) drawText(*object, view);
+    }
+}
+
+void SceneDrawer::drawSprite(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view) {
+    const engine::Sprite& sprite = *object.sprite;
+    if (sprite.collection.empty() || sprite.colour.a <= 0) return;  // an empty collection only marks bounds
+    const engine::Affine m = object.worldMatrix();
+    const RasterSize size = rasterSize(sprite.size, view.pixelsPerUnit(), axisScale(m));
+    const std::string art = engine.collections().art(sprite.collection, sprite.name);
+    SDL_Texture* texture =
+        art.empty() ? art_.placeholder("sprite '" + sprite.name + "' of collection '" + sprite.collection + "'", size)
+                    : art_.texture(art, size);
+    const float x0 = -sprite.pivot.x * sprite.size.x, y0 = -sprite.pivot.y * sprite.size.y;
+    drawQuad(renderer_, texture, view.corners(m, x0, y0, x0 + sprite.size.x, y0 + sprite.size.y), sprite.colour);
+}
+
+void SceneDrawer::drawImage(const engine::GameObject& object, const ViewMapping& view) {
+    const engine::CanvasImage& image = *object.image;
+    if (image.texture.empty()) return;
+    const engine::Affine m = object.worldMatrix();
+    SDL_Texture* texture = art_.texture(imageArt(image.texture), rasterSize(image.size, view.pixelsPerUnit(), axisScale(m)));
+    const float hw = image.size.x / 2, hh = image.size.y / 2;
+    drawQuad(renderer_, texture, view.corners(m, -hw, -hh, hw, hh), engine::kWhite);
+}
+
+// Text is set at its on-screen pixel size and centred in its box, lines wrapped at the box's width.
+// Its raster has square pixels of the local space at the object's y stretch; the quad maps it back.
+void SceneDrawer::drawText(const engine::GameObject& object, const ViewMapping& view) {
+    const engine::CanvasText& text = *object.text;
+    if (text.text.empty() || text.colour.a <= 0) return;
+    const engine::Affine m = object.worldMatrix();
+    const float pixelsPerUnit = view.pixelsPerUnit() * quantiseScale(axisScale(m).y);
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
+    const int wrap = std::max(1, static_cast<int>(std::lround(text.size.x * pixelsPerUnit)));
+    const TextTexture rendered = text_.get(text.text, FontFace::Bold, pixelSize, wrap);
+    if (!rendered.texture) return;
+    const float hw = static_cast<float>(rendered.width) / pixelsPerUnit / 2;
+    const float hh = static_cast<float>(rendered.height) / pixelsPerUnit / 2;
+    drawQuad(renderer_, rendered.texture, view.corners(m, -hw, -hh, hw, hh), text.colour);
+}
+
+}  // namespace frontend

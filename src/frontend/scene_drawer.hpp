@@ -1,0 +1,39 @@
+#pragma once
+// Draws the scene the engine holds: background, sprites and particles in draw order
+// (Engine::drawsBefore), then the interface canvas's images and texts over them.
+
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "frontend/art_cache.hpp"
+#include "frontend/particle_drawer.hpp"
+#include "frontend/text_cache.hpp"
+#include "frontend/view_mapping.hpp"
+
+struct SDL_Renderer;
+
+namespace frontend {
+
+class SceneDrawer {
+public:
+    SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text);
+
+    // Into the renderer's current viewport, which is the view of `viewport` pixels.
+    void draw(const engine::Engine& engine, engine::Vec2 viewport);
+
+private:
+    void drawSprite(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view);
+    void drawImage(const engine::GameObject& object, const ViewMapping& view);
+    void drawText(const engine::GameObject& object, const ViewMapping& view);
+
+    SDL_Renderer* renderer_;
+    ArtCache& art_;
+    TextCache& text_;
+    ParticleDrawer particles_;
+    std::vector<const engine::GameObject*> order_;  // kept between frames: no allocation when steady
+};
+
+// The art file a canvas image's texture names: a path under content/art, ".svg" when it has no extension.
+std::string imageArt(const std::string& texture);
+
+}  // namespace frontend

@@ -1,0 +1,44 @@
+#include "frontend/text_cache.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace frontend {
+namespace {
+
+constexpr std::size_t kMaxEntries = 512;  // then start afresh
+
+}  // namespace
+
+TextCache::~TextCache() { clear(); }
+
+void TextCache::clear() {
+    for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+    textures_.clear();
+}
+
+TextTexture TextCache::get(const std::string& text, FontFace face, int pixelSize, int wrapWidth) {
+    if (text.empty() || pixelSize <= 0) return {};
+    const Key key{text, face, pixelSize, wrapWidth};
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (textures_.size() >= kMaxEntries) clear();
+
+    TTF_Font* font = fonts_.get(face, pixelSize);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                                         : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    if (!surface) return {};
+    TextTexture result{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (result.texture) SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+    textures_[key] = result;
+    return result;
+}
+
+std::pair<int, int> TextCache::measure(const std::string& text, FontFace face, int pixelSize) {
+    int w = 0, h = 0;
+    if (!text.empty() && pixelSize > 0) TTF_SizeUTF8(fonts_.get(face, pixelSize), text.c_str(), &w, &h);
+    return {w, h};
+}
+
+}  // namespace frontend

@@ -1,0 +1,41 @@
+#pragma once
+// Rendered lines of text as white textures (tinted when drawn), kept while they are in use.
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "frontend/fonts.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace frontend {
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;  // null for empty text
+    int width = 0, height = 0;
+};
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // `wrapWidth` in pixels breaks long text into centred lines; 0 keeps one line.
+    TextTexture get(const std::string& text, FontFace face, int pixelSize, int wrapWidth = 0);
+    // Pixel size of the text as get() would render it, without rendering.
+    std::pair<int, int> measure(const std::string& text, FontFace face, int pixelSize);
+
+private:
+    using Key = std::tuple<std::string, FontFace, int, int>;
+    void clear();
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    std::map<Key, TextTexture> textures_;
+};
+
+}  // namespace frontend

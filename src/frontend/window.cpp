@@ -1,0 +1,189 @@
+#include "frontend/window.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <SDL.h>
+
+#include "frontend/audio.hpp"
+#include "frontend/frame_painter.hpp"
+#include "frontend/game_clock.hpp"
+#include "frontend/input.hpp"
+#include "frontend/inspector.hpp"
+
+namespace frontend {
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.25;
+constexpr double kFrameBudget = 1.0 / 60;
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+
+struct VideoSubsystem {
+    bool up = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    ~VideoSubsystem() {
+        if (up) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    }
+};
+
+RendererPtr createRenderer(SDL_Window* window, bool software) {
+    if (!software) {
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+            return RendererPtr(r);
+        std::cerr << "tinkerlane: no accelerated renderer (" << SDL_GetError() << "); using the software renderer\n";
+    }
+    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+WindowGeometry measure(SDL_Window* window, SDL_Renderer* renderer, float aspect) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    SDL_GetWindowSize(window, &ww, &wh);
+    return {{static_cast<float>(ww), static_cast<float>(wh)}, {static_cast<float>(pw), static_cast<float>(ph)},
+            letterbox(pw, ph, aspect)};
+}
+
+// Everything the loop works with, built once the window and renderer exist.
+struct Session {
+    engine::Engine& engine;
+    const FrameHooks& hooks;
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    FramePainter painter;
+    Audio audio;
+    Inspector inspector;
+    Lifecycle lifecycle;
+    FixedStep clock;
+    PointerInput input;
+    PointerRouter pointer;
+    WindowGeometry geometry;
+    bool running = true;
+
+    Session(engine::Engine& e, const FrameHooks& h, SDL_Window* w, SDL_Renderer* r, const WindowOptions& options)
+        : engine(e), hooks(h), window(w), renderer(r), painter(r, options.contentFolder),
+          audio(options.contentFolder + "/sounds", options.mute), inspector(r, painter.text()) {}
+
+    engine::Vec2 viewport() const {
+        return {static_cast<float>(geometry.view.w), static_cast<float>(geometry.view.h)};
+    }
+
+    void toggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    void handle(const SDL_Event& event) {
+        lifecycle.handle(event);
+        if (event.type == SDL_QUIT) {
+            running = false;
+        } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            switch (event.key.keysym.sym) {
+            case SDLK_ESCAPE: running = false; break;
+            case SDLK_F11: toggleFullscreen(); break;
+            case SDLK_F1: inspector.toggle(); break;
+            case SDLK_m: audio.toggleMute(); break;
+            default: break;
+            }
+        } else if (auto p = input.read(event, geometry)) {
+            pointer.handle(*p, hooks.overlays, viewport());
+        }
+    }
+
+    void frame(double realDt) {
+        if (hooks.beforeFrame) hooks.beforeFrame(realDt);
+        const bool covered = std::any_of(hooks.overlays.begin(), hooks.overlays.end(),
+                                         [](const Overlay* o) { return o->coversGame(); });
+        const bool paused = lifecycle.away() || covered;
+        audio.setPaused(paused);
+
+        geometry = measure(window, renderer, engine.camera().aspect);
+        engine.setViewport(viewport());
+        for (int steps = clock.advance(realDt, paused); steps > 0; --steps) {
+            engine.setPointer(pointer.position(), pointer.down());
+            engine.step(FixedStep::kStep);
+            pointer.stepped();
+        }
+        engine.setPointer(pointer.position(), pointer.down());
+        audio.sync(engine);
+
+        if (!lifecycle.away()) {
+            const ViewRect view = painter.paint(engine, static_cast<int>(geometry.pixels.x),
+                                                static_cast<int>(geometry.pixels.y), hooks.overlays);
+            inspector.draw(engine, {static_cast<float>(view.w), static_cast<float>(view.h)});
+            SDL_RenderPresent(renderer);
+            inspector.framePresented(realDt);
+        }
+        if (hooks.stop && hooks.stop()) running = false;
+    }
+
+    void run() {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        geometry = measure(window, renderer, engine.camera().aspect);
+        while (running) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) handle(event);
+            if (!running) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double realDt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
+            last = now;
+            frame(realDt);
+            // Without vsync (software renderer, or minimised) keep to about 60 frames a second.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            const double budget = lifecycle.away() ? 0.1 : kFrameBudget;
+            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+        }
+    }
+};
+
+}  // namespace
+
+int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameHooks& hooks) {
+    if (!options.renderer.empty() && options.renderer != "accelerated" && options.renderer != "software") {
+        std::cerr << "tinkerlane: error: unknown renderer '" << options.renderer << "' (accelerated or software)\n";
+        return 2;
+    }
+    // Touch and mouse each feed the pointer themselves; SDL's copies of one as the other would double it.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+
+    VideoSubsystem video;
+    if (!video.up) {
+        std::cerr << "tinkerlane: error: no video (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    WindowPtr window(SDL_CreateWindow("Tinker Lane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      std::max(options.width, 1), std::max(options.height, 1), flags));
+    if (!window) {
+        std::cerr << "tinkerlane: error: cannot open a window (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    RendererPtr renderer = createRenderer(window.get(), options.renderer == "software");
+    if (!renderer) {
+        std::cerr << "tinkerlane: error: no renderer (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    std::optional<Session> session;
+    try {
+        session.emplace(engine, hooks, window.get(), renderer.get(), options);
+    } catch (const FontMissing& e) {
+        std::cerr << "tinkerlane: error: " << e.what() << '\n';
+        return 1;
+    }
+    session->run();
+    return 0;
+}
+
+}  // namespace frontend

@@ -1,0 +1,41 @@
+#pragma once
+// Playing in a window: the game loop that feeds the engine real time in fixed steps, its pointer
+// from mouse and touch, and draws and plays what it holds, until the player quits.
+//
+//   frontend::WindowOptions options;            // 1280x720, accelerated renderer, sound on
+//   frontend::FrameHooks hooks;
+//   hooks.overlays.push_back(&bannerOverlay);
+//   return frontend::runWindow(engine, options, hooks);
+//
+// Keys: Escape quits, F11 toggles fullscreen, F1 the inspector, M mute. Closing the window,
+// SIGINT and SIGTERM quit too. While the window is minimised or the app is in the background,
+// or an overlay covers the game, no game time passes and the game's sound is paused.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "frontend/overlay.hpp"
+
+namespace frontend {
+
+struct WindowOptions {
+    bool fullscreen = false;
+    int width = 1280, height = 720;  // window points
+    std::string renderer;            // "" or "accelerated" (software where there is none), or "software"
+    bool mute = false;
+    std::string contentFolder = TL_CONTENT_DIR;  // holds art/ and sounds/
+};
+
+struct FrameHooks {
+    std::function<void(double realDt)> beforeFrame;  // every frame, paused or not
+    std::function<bool()> stop;                      // true ends the run after this frame
+    std::vector<Overlay*> overlays;                  // drawn in this order, the last one on top
+};
+
+// Runs until quit; returns the exit code (0 on a normal quit, 1 when the window, renderer or
+// fonts cannot be had, 2 for an unknown renderer name). Exceptions from the engine pass through.
+int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameHooks& hooks);
+
+}  // namespace frontend

@@ -1,0 +1,239 @@
+#include "frontend/pictures.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "fixture_scene.hpp"
+#include "frontend/letterbox.hpp"
+
+namespace frontend {
+namespace {
+
+using frontend_test::FixtureScene;
+using frontend_test::kBackground;
+using frontend_test::kFixtureContent;
+
+constexpr std::uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff, kWhite = 0xffffffff, kBlack = 0xff000000;
+constexpr std::uint32_t kMagenta = 0xffff00ff;
+
+// The pixel of the picture where a world point lands, through the letterboxed view.
+std::pair<int, int> pixelOf(const Pictures& pictures, const engine::Engine& engine, engine::Vec2 world) {
+    const ViewRect view = letterbox(pictures.width(), pictures.height(), engine.camera().aspect);
+    const engine::Vec2 p = engine.camera().worldToScreen({world.x, world.y, 0},
+                                                         {static_cast<float>(view.w), static_cast<float>(view.h)});
+    return {view.x + static_cast<int>(p.x), view.y + static_cast<int>(p.y)};
+}
+
+std::uint32_t at(const Pictures& pictures, const engine::Engine& engine, engine::Vec2 world) {
+    const auto [x, y] = pixelOf(pictures, engine, world);
+    return pictures.pixel(x, y);
+}
+
+int channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xff); }
+
+TEST(Pictures, ASpriteLandsWhereTheCameraPutsItInAnyPictureSize) {
+    FixtureScene scene;
+    scene.sprite("box", "red", {2, 1, 0});
+    struct Size {
+        int width, height;
+        bool bars;
+    };
+    for (const Size size : {Size{1280, 720, false}, Size{640, 360, false}, Size{1000, 1000, true}, Size{1920, 800, true},
+                            Size{333, 187, false}}) {
+        Pictures pictures(size.width, size.height, kFixtureContent);
+        pictures.draw(scene.engine);
+        const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+        EXPECT_EQ(at(pictures, scene.engine, {2, 1}), kRed) << where;
+        EXPECT_EQ(at(pictures, scene.engine, {2.4f, 1.4f}), kRed) << where;   // inside, near a corner
+        EXPECT_EQ(at(pictures, scene.engine, {2.7f, 1}), kBackground) << where;  // right of it
+        EXPECT_EQ(at(pictures, scene.engine, {2, 0.3f}), kBackground) << where;  // below it
+        EXPECT_EQ(pictures.pixel(0, 0), size.bars ? kBlack : kBackground) << where;
+    }
+}
+
+TEST(Pictures, AlphaZeroLeavesTheBackground) {
+    FixtureScene scene;
+    scene.sprite("box", "red", {0, 0, 0}).sprite->colour = engine::kClear;
+    Pictures pictures(640, 360, kFixtureContent);
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, {0, 0}), kBackground);
+}
+
+TEST(Pictures, ColourTintsAndHalfAlphaBlends) {
+    FixtureScene scene;
+    scene.sprite("tinted", "top_half", {-3, 0, 0}, {2, 2}).sprite->colour = {0, 1, 0, 1};
+    scene.sprite("half", "red", {3, 0, 0}).sprite->colour = {1, 1, 1, 0.5f};
+    Pictures pictures(640, 360, kFixtureContent);
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, {-3, 0.5f}), 0xff00ff00u);
+    const std::uint32_t half = at(pictures, scene.engine, {3, 0});
+    EXPECT_NEAR(channel(half, 16), (0xff + 0x20) / 2, 2);
+    EXPECT_NEAR(channel(half, 8), 0x40 / 2, 2);
+    EXPECT_NEAR(channel(half, 0), 0x60 / 2, 2);
+}
+
+TEST(Pictures, TransparentArtBlendsAsStraightColour) {
+    FixtureScene scene;
+    scene.sprite("glass", "faint_green", {0, 0, 0});
+    Pictures pictures(640, 360, kFixtureContent);
+    pictures.draw(scene.engine);
+    const std::uint32_t p = at(pictures, scene.engine, {0, 0});  // a quarter of green over #204060
+    EXPECT_NEAR(channel(p, 16), 0x20 * 3 / 4, 2);
+    EXPECT_NEAR(channel(p, 8), 0xff / 4 + 0x40 * 3 / 4, 2);
+    EXPECT_NEAR(channel(p, 0), 0x60 * 3 / 4, 2);
+}
+
+TEST(Pictures, OrderDecidesOverlapThenDepth) {
+    struct Case {
+        int redOrder, blueOrder;
+        float redDepth, blueDepth;
+        std::uint32_t seen;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, kRed},
+        {0, 1, 0, 0, kBlue},
+        {2, 1, 5, -5, kRed},   // order wins over depth
+        {0, 0, -1, 1, kRed},   // same order: nearer the camera (smaller depth) on top
+        {0, 0, 1, -1, kBlue},
+    };
+    for (const Case& c : cases) {
+        FixtureScene scene;
+        scene.sprite("red", "red", {0, 0, c.redDepth}, {2, 2}, c.redOrder);
+        scene.sprite("blue", "blue", {0.5f, 0, c.blueDepth}, {2, 2}, c.blueOrder);
+        Pictures pictures(640, 360, kFixtureContent);
+        pictures.draw(scene.engine);
+        EXPECT_EQ(at(pictures, scene.engine, {0.25f, 0}), c.seen) << c.redOrder << " " << c.blueOrder;
+        EXPECT_EQ(at(pictures, scene.engine, {-0.75f, 0}), kRed);
+        EXPECT_EQ(at(pictures, scene.engine, {1.25f, 0}), kBlue);
+    }
+}
+
+TEST(Pictures, RotationScalePivotAndParentsPlaceTheArt) {
+    FixtureScene scene;
+    // White top half: turned a quarter anticlockwise it shows on the left.
+    scene.sprite("turned", "top_half", {-5, 2, 0}, {2, 2}).setLocalRotation({0, 0, 90});
+    // Pivot at the bottom-left corner: the sprite lies up and right of its position.
+    scene.sprite("pivoted", "red", {0, 2, 0}).sprite->pivot = {0, 0};
+    // Scaled 2 by 1 and carried by a moved parent.
+    engine::GameObject& parent = scene.engine.createObject("parent");
+    parent.setLocalPosition({4, -2, 0});
+    engine::GameObject& child = scene.sprite("child", "blue", {0, 0, 0});
+    child.setParent(&parent);
+    child.setLocalPosition({0, 0, 0});
+    child.setLocalScale({2, 1, 1});
+    Pictures pictures(1280, 720, kFixtureContent);
+    pictures.draw(scene.engine);
+
+    EXPECT_EQ(at(pictures, scene.engine, {-5.5f, 2}), kWhite);
+    EXPECT_EQ(at(pictures, scene.engine, {-4.5f, 2}), kBackground);
+    EXPECT_EQ(at(pictures, scene.engine, {0.5f, 2.5f}), kRed);
+    EXPECT_EQ(at(pictures, scene.engine, {-0.3f, 2.5f}), kBackground);
+    EXPECT_EQ(at(pictures, scene.engine, {0.5f, 1.7f}), kBackground);
+    EXPECT_EQ(at(pictures, scene.engine, {4.9f, -2}), kBlue);
+    EXPECT_EQ(at(pictures, scene.engine, {5.2f, -2}), kBackground);
+    EXPECT_EQ(at(pictures, scene.engine, {4, -2.6f}), kBackground);
+}
+
+bool isChecker(std::uint32_t p) { return p == kMagenta || p == kBlack; }
+
+TEST(Pictures, MissingOrBrokenArtShowsThePlaceholderAndWarnsOncePerFile) {
+    FixtureScene scene;
+    scene.sprite("a", "missing", {-4, 0, 0}, {2, 2});
+    scene.sprite("b", "missing", {0, 0, 0}, {2, 2});
+    scene.sprite("c", "broken", {4, 0, 0}, {2, 2});
+    engine::GameObject& unnamed = scene.sprite("d", "red", {0, 3, 0});
+    unnamed.sprite->name = "not_in_the_collection";
+
+    Pictures pictures(640, 360, kFixtureContent);
+    testing::internal::CaptureStderr();
+    pictures.draw(scene.engine);
+    pictures.draw(scene.engine);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+
+    for (const engine::Vec2 centre : {engine::Vec2{-4, 0}, engine::Vec2{0, 0}, engine::Vec2{4, 0}, engine::Vec2{0, 3}}) {
+        bool magenta = false;
+        for (float dx = -0.45f; dx < 0.5f; dx += 0.1f) {
+            const std::uint32_t p = at(pictures, scene.engine, {centre.x + dx, centre.y + 0.2f});
+            EXPECT_TRUE(isChecker(p)) << centre.x << "," << centre.y << ": " << std::hex << p;
+            magenta = magenta || p == kMagenta;
+        }
+        EXPECT_TRUE(magenta) << centre.x << "," << centre.y;
+    }
+    const auto count = [&](const std::string& needle) {
+        std::istringstream lines(warnings);
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) n += line.find(needle) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(count("no_such_file.svg"), 1) << warnings;
+    EXPECT_EQ(count("broken.svg"), 1) << warnings;
+    EXPECT_EQ(count("not_in_the_collection"), 1) << warnings;
+}
+
+TEST(Pictures, TheGameArtPlaceholderIsUsedWhereItExists) {
+    FixtureScene scene;
+    scene.sprite("a", "missing", {0, 0, 0}, {4, 4});
+    Pictures pictures(640, 360, TL_CONTENT_DIR);
+    testing::internal::CaptureStderr();
+    pictures.draw(scene.engine);
+    testing::internal::GetCapturedStderr();
+    // Its question mark sits on a white disc in the middle.
+    EXPECT_EQ(at(pictures, scene.engine, {-0.88f, 0}), kWhite);
+}
+
+TEST(Pictures, TextIsDrawnInsideItsBox) {
+    FixtureScene scene;
+    engine::GameObject& label = scene.engine.createObject("label");
+    label.setLocalPosition({0, 2, 0});
+    label.text = engine::CanvasText{"HELLO", 1, {1, 1, 1, 1}, {6, 1.2f}};
+    Pictures pictures(640, 360, kFixtureContent);
+    pictures.draw(scene.engine);
+    const auto [cx, cy] = pixelOf(pictures, scene.engine, {0, 2});
+    int inked = 0, outside = 0;
+    for (int y = 0; y < pictures.height(); ++y)
+        for (int x = 0; x < pictures.width(); ++x) {
+            if (pictures.pixel(x, y) == kBackground) continue;
+            const bool inBox = std::abs(x - cx) < 3 * 36 && std::abs(y - cy) < 0.6 * 36;
+            (inBox ? inked : outside)++;
+        }
+    EXPECT_GT(inked, 200);  // a 36-pixel line of five capitals
+    EXPECT_EQ(outside, 0);
+}
+
+struct SquareOverlay : Overlay {
+    void draw(OverlayCanvas& canvas) override { canvas.fillRoundedRect({100, 100, 200, 100}, 20, {1, 0, 0, 1}); }
+    bool click(engine::Vec2) override { return false; }
+    bool coversGame() const override { return false; }
+};
+
+TEST(Pictures, OverlaysDrawOverTheViewInOverlayUnits) {
+    FixtureScene scene;
+    SquareOverlay overlay;
+    Pictures pictures(640, 360, kFixtureContent);  // half a pixel per unit
+    pictures.addOverlay(overlay);
+    pictures.draw(scene.engine);
+    EXPECT_EQ(pictures.pixel(100, 75), kRed);
+    EXPECT_EQ(pictures.pixel(52, 75), kRed);      // the straight left edge
+    EXPECT_EQ(pictures.pixel(45, 75), kBackground);
+    EXPECT_EQ(pictures.pixel(51, 51), kBackground);  // the rounded corner
+}
+
+TEST(Pictures, SaveWritesAPng) {
+    FixtureScene scene;
+    scene.sprite("box", "red", {0, 0, 0});
+    Pictures pictures(320, 180, kFixtureContent);
+    const auto path = std::filesystem::temp_directory_path() / "tinkerlane_frontend_picture.png";
+    pictures.save(scene.engine, path.string());
+    std::ifstream file(path, std::ios::binary);
+    char magic[4] = {};
+    file.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    std::filesystem::remove(path);
+    EXPECT_THROW(pictures.save(scene.engine, "/no/such/folder/picture.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace frontend
