@@ -5,6 +5,7 @@
 #include "ads/networks.hpp"
 #include "app/behaviours.hpp"
 #include "engine/dump.hpp"
+#include "frontend/pictures.hpp"
 
 namespace app {
 namespace {
@@ -34,6 +35,7 @@ Game::Game(const Options& options) : options_(options), content_(options.content
         if (engine_) engine_->trace().event("ad", {{"network", network}, {"kind", kind}, {"what", what}});
     });
     ads::setNetworks({adNetwork_.get(), adNetwork_.get()});
+    adOverlay_ = std::make_unique<AdOverlay>(*adNetwork_);
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     engine_->debug().setVerbose(options_.verbose);
     if (!options_.log.empty()) {
@@ -49,13 +51,20 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     });
     if (!options_.input.empty()) input_ = InputScript::load(options_.input);
     dumped_.assign(options_.dumps.size(), false);
+    shot_.assign(options_.screenshots.size(), false);
+    if (!options_.screenshots.empty()) {
+        pictures_ = std::make_unique<frontend::Pictures>(options_.width, options_.height, content_);
+        pictures_->addOverlay(*adOverlay_);
+        engine_->setViewport({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    }
     engine_->boot(options_.scene);
-    writeDueDumps();
+    writeDueOutputs();
 }
 
 // The ad network's worker stops first: its events post into the engine's main loop.
 Game::~Game() {
     adNetwork_->finishDelivery();
+    pictures_.reset();
     engine_.reset();
     ads::setNetworks({});
 }
@@ -75,12 +84,17 @@ bool Game::closeFullScreenAd() {
 
 void Game::step() { engine_->step(options_.dt); }
 
-void Game::writeDueDumps() {
-    for (std::size_t i = 0; i < options_.dumps.size(); ++i) {
-        if (dumped_[i] || engine_->now() + 1e-9 < options_.dumps[i].t) continue;
-        dumped_[i] = true;
-        openOutput(options_.dumps[i].path, "dump") << engine::dumpScene(*engine_).dump(2) << '\n';
-    }
+void Game::writeDueOutputs() {
+    auto due = [this](std::vector<bool>& done, std::size_t i, double t) {
+        if (done[i] || engine_->now() + 1e-9 < t) return false;
+        done[i] = true;
+        return true;
+    };
+    for (std::size_t i = 0; i < options_.dumps.size(); ++i)
+        if (due(dumped_, i, options_.dumps[i].t))
+            openOutput(options_.dumps[i].path, "dump") << engine::dumpScene(*engine_).dump(2) << '\n';
+    for (std::size_t i = 0; i < options_.screenshots.size(); ++i)
+        if (due(shot_, i, options_.screenshots[i].t)) pictures_->save(*engine_, options_.screenshots[i].path);
 }
 
 }  // namespace app

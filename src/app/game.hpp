@@ -7,9 +7,14 @@
 #include <optional>
 
 #include "ads/sdk/sim_network.hpp"
+#include "app/ad_overlay.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "engine/engine.hpp"
+
+namespace frontend {
+class Pictures;
+}
 
 namespace app {
 
@@ -29,10 +34,11 @@ public:
     bool gameStopped() const;
     // One frame of game time.
     void step();
-    // Writes the dumps that are due by the current game time.
-    void writeDueDumps();
+    // Writes the dumps and screenshots that are due by the current game time.
+    void writeDueOutputs();
 
     ads::sdk::SimNetwork& adNetwork() { return *adNetwork_; }
+    AdOverlay& adOverlay() { return *adOverlay_; }
     // The player's close of a full-screen ad; false when none is up.
     bool closeFullScreenAd();
 
@@ -41,9 +47,11 @@ private:
     std::string content_;
     std::ofstream logFile_, traceFile_;
     std::unique_ptr<ads::sdk::SimNetwork> adNetwork_;
+    std::unique_ptr<AdOverlay> adOverlay_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<frontend::Pictures> pictures_;
     std::optional<InputScript> input_;
-    std::vector<bool> dumped_;
+    std::vector<bool> dumped_, shot_;
 };
 
 }  // namespace app

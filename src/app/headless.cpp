@@ -22,7 +22,7 @@ int runHeadless(Game& game) {
         platformTime += o.dt;
         if (game.gameStopped()) continue;
         game.step();
-        game.writeDueDumps();
+        game.writeDueOutputs();
     }
 }
 

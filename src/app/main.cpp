@@ -6,6 +6,7 @@
 #include "app/game.hpp"
 #include "app/headless.hpp"
 #include "app/options.hpp"
+#include "app/windowed.hpp"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
@@ -14,9 +15,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     try {
-        const app::Options options = app::parseOptions(argc, argv);
+        app::Options options = app::parseOptions(argc, argv);
+        options.headless = options.headless || !options.screenshots.empty();  // pictures need no window
         app::Game game(options);
-        return app::runHeadless(game);
+        return options.headless ? app::runHeadless(game) : app::runWindowed(game);
     } catch (const std::exception& e) {
         std::cerr << "tinkerlane: error: " << e.what() << '\n';
         return 2;
