@@ -84,7 +84,8 @@ void GameObject::setParent(GameObject* parent) {
                    safeDivide(scale.z, parentScale.z)};
     setRotation(rotation);
     setPosition(position);
-    engine_.trace().event("parent", {{"object", name_}, {"parent", parent_ ? parent_->name_ : nullptr}});
+    const nlohmann::json parentName = parent_ ? nlohmann::json(parent_->name_) : nlohmann::json();
+    engine_.trace().event("parent", {{"object", name_}, {"parent", parentName}});
 }
 
 bool GameObject::isDescendantOf(const GameObject& other) const {
