@@ -111,12 +111,12 @@ GameObject& Engine::instantiateObject(const ObjectData& data, GameObject* parent
 
 void Engine::runAwake(const std::vector<Behaviour*>& created) {
     for (Behaviour* b : created)
-        if (!b->removed_ && !b->object().dying_) runStep("awake", [b] { b->awake(); });
+        if (!b->removed_ && !b->object().dying()) runStep("awake", [b] { b->awake(); });
 }
 
 GameObject* Engine::tryFind(std::string_view name) const {
     for (const auto& object : objects_)
-        if (object->name_ == name && !object->dying_) return object.get();
+        if (object->name_ == name) return object.get();  // a destroyed one stays until the frame ends
     return nullptr;
 }
 
@@ -146,7 +146,6 @@ void Engine::destroy(GameObject& object) {
     if (object.dying_) return;
     object.dying_ = true;
     removalsPending_ = true;
-    for (GameObject* child : object.children_) destroy(*child);
 }
 
 void Engine::keepAcrossLoads(GameObject& object) {
@@ -216,7 +215,7 @@ void Engine::runPendingStarts() {
     // Start hooks may add behaviours; those start in the same pass.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Behaviour* b = behaviourById(pendingStarts_[i]);
-        if (!b || b->started_ || b->removed_ || b->object().dying_) continue;
+        if (!b || b->started_ || b->removed_ || b->object().dying()) continue;
         b->started_ = true;
         runStep("start", [b] { b->start(); });
     }
@@ -237,6 +236,8 @@ void Engine::forget(Behaviour& behaviour) {
 void Engine::removeDead() {
     while (removalsPending_) {
         removalsPending_ = false;
+        // Children go with the parent they have now: one moved out during the frame stays.
+        for (auto& object : objects_) object->dying_ = object->dying();
         for (auto& object : objects_) {
             auto& list = object->behaviours_;
             for (auto& b : list)

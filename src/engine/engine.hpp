@@ -70,7 +70,7 @@ public:
     GameObject& find(std::string_view name) const;  // StepAbort when missing
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
-    void destroy(GameObject& object);  // with its children, at the end of the frame
+    void destroy(GameObject& object);  // at the end of the frame, with the children it has then
     void keepAcrossLoads(GameObject& object);
 
     // Behaviours.

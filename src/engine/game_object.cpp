@@ -88,6 +88,12 @@ void GameObject::setParent(GameObject* parent) {
     engine_.trace().event("parent", {{"object", name_}, {"parent", parentName}});
 }
 
+bool GameObject::dying() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->dying_) return true;
+    return false;
+}
+
 bool GameObject::isDescendantOf(const GameObject& other) const {
     for (const GameObject* p = parent_; p; p = p->parent_)
         if (p == &other) return true;

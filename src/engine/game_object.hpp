@@ -101,7 +101,8 @@ public:
     const std::vector<Tween>& tweens() const { return tweens_; }
 
     bool persistent() const { return persistent_; }
-    bool dying() const { return dying_; }
+    // Destroyed, itself or through a parent, during this frame; it goes at the frame's end.
+    bool dying() const;
 
 private:
     friend class Engine;
