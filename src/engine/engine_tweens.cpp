@@ -53,6 +53,7 @@ Vec3 passValue(const Tween& t, double p, bool backwards, Random& random) {
         for (int axis = 0; axis < 3; ++axis) v[axis] += (random.value() * 2 - 1) * t.to[axis] * fade;
         return v;
     }
+    if (progress >= 1) return t.to;  // from + (to - from) * 1 can miss `to` by a rounding step
     return lerp(t.from, t.to, ease(t.request.easeKind, progress));
 }
 
