@@ -1,0 +1,70 @@
+#include "frontend/inspector.hpp"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "fixture_scene.hpp"
+#include "frontend/fonts.hpp"
+#include "frontend/pictures.hpp"
+#include "frontend/text_cache.hpp"
+
+namespace frontend {
+namespace {
+
+using frontend_test::FixtureScene;
+
+// The pointer at a world point of a 1280x720 view.
+void pointAt(engine::Engine& engine, engine::Vec2 world) {
+    engine.setViewport({1280, 720});
+    engine.setPointer(engine.camera().worldToScreen({world.x, world.y, 0}, {1280, 720}), false);
+}
+
+TEST(Inspector, NamesWhatAPressWouldHitElseTheTopmostSprite) {
+    FixtureScene scene;
+    scene.sprite("back", "red", {0, 0, 0}, {4, 4}, 0);
+    scene.sprite("front", "blue", {1, 0, 0}, {2, 2}, 1);
+    scene.sprite("clickable", "red", {-1, 0, 0}, {1, 1}, -5).collider = engine::BoxCollider{};
+    engine::GameObject& target = scene.sprite("rectTarget", "red", {0, -1.5f, 0}, {1, 1}, 9);
+    target.sprite->collection.clear();  // a drop target draws nothing
+
+    const std::pair<engine::Vec2, const char*> cases[] = {
+        {{1, 0}, "front"}, {{-1.5f, 1.5f}, "back"}, {{-1, 0}, "clickable"}, {{0, -1.5f}, "back"}, {{7, 4}, ""},
+    };
+    for (const auto& [world, name] : cases) {
+        pointAt(scene.engine, world);
+        EXPECT_EQ(objectUnderPointer(scene.engine), name) << world.x << "," << world.y;
+    }
+}
+
+TEST(Inspector, OutlinesCollidersAndDropTargetsOnlyWhenShown) {
+    FixtureScene scene;
+    engine::GameObject& button = scene.engine.createObject("button");
+    button.setLocalPosition({-3, 0, 0});
+    button.collider = engine::BoxCollider{{2, 2}, {}};
+    scene.sprite("rectDoor", "red", {3, 0, 0}, {2, 2}).sprite->collection.clear();
+    pointAt(scene.engine, {0, 0});
+
+    Pictures pictures(1280, 720, frontend_test::kFixtureContent);
+    Fonts fonts;
+    TextCache text(pictures.renderer(), fonts);
+    Inspector inspector(pictures.renderer(), text);
+    const auto drawWith = [&] {
+        pictures.draw(scene.engine);
+        inspector.draw(scene.engine, {1280, 720});
+        SDL_RenderFlush(pictures.renderer());
+    };
+    // The left edges of the two boxes, at world x -4 and 2.
+    const int colliderEdge = 640 - 4 * 72, targetEdge = 640 + 2 * 72;
+    drawWith();
+    EXPECT_EQ(pictures.pixel(colliderEdge, 360), frontend_test::kBackground);
+    inspector.toggle();
+    drawWith();
+    EXPECT_NE(pictures.pixel(colliderEdge, 360), frontend_test::kBackground);
+    EXPECT_NE(pictures.pixel(targetEdge, 360), frontend_test::kBackground);
+    EXPECT_EQ(pictures.pixel(colliderEdge + 20, 360), frontend_test::kBackground);  // outlines, not fills
+    EXPECT_NE(pictures.pixel(20, 20), frontend_test::kBackground);                  // the panel
+}
+
+}  // namespace
+}  // namespace frontend
