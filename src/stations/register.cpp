@@ -1,9 +1,12 @@
 #include "stations/register.hpp"
 
 #include "engine/behaviour_registry.hpp"
+#include "stations/scene_01.hpp"
 
 namespace stations {
 
-void registerBehaviours(engine::BehaviourRegistry& /*registry*/) {}
+void registerBehaviours(engine::BehaviourRegistry& registry) {
+    registry.add<Scene_01>();
+}
 
 }  // namespace stations
