@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "frontend/image.hpp"
 #include "frontend/svg_raster.hpp"
@@ -13,6 +14,8 @@ namespace {
 // About 256 MB of textures; past that the cache starts afresh rather than grow without end.
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 const char* const kPlaceholderArt = "common/placeholder.svg";
+
+bool isSvg(const std::string& art) { return art.size() >= 4 && art.compare(art.size() - 4, 4, ".svg") == 0; }
 
 }  // namespace
 
@@ -35,7 +38,8 @@ void ArtCache::setPixelsPerUnit(float pixelsPerUnit) {
 }
 
 SDL_Texture* ArtCache::texture(const std::string& art, RasterSize size) {
-    const Key key{art, size.width, size.height};
+    if (!isSvg(art)) return bitmap(art, size);
+    const Lookup key{art, size.width, size.height};
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     if (warned_.count(art)) return placeholderTexture(size);
 
@@ -47,9 +51,24 @@ SDL_Texture* ArtCache::texture(const std::string& art, RasterSize size) {
     if (pixels_ > kMaxPixels) clear();
     SDL_Texture* t = makeTexture(renderer_, *raster.image);
     if (t) {
-        textures_[key] = t;
+        textures_.emplace(Key{art, size.width, size.height}, t);
         pixels_ += static_cast<long long>(size.width) * size.height;
     }
+    return t;
+}
+
+// Bitmaps (PNG and the like, as ad images may be) are loaded once at their own size.
+SDL_Texture* ArtCache::bitmap(const std::string& art, RasterSize size) {
+    if (auto it = textures_.find(Lookup{art, 0, 0}); it != textures_.end()) return it->second;
+    if (warned_.count(art)) return placeholderTexture(size);
+    const std::string path = folder_ + "/" + art;
+    SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
+    if (!t) {
+        warnOnce(art, "image file " + path + " cannot be drawn (" + IMG_GetError() + ")");
+        return placeholderTexture(size);
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    textures_.emplace(Key{art, 0, 0}, t);
     return t;
 }
 

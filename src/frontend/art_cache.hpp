@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/vec.hpp"
@@ -24,7 +25,8 @@ public:
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
 
-    // `art` is a path relative to the art folder. Never null unless the renderer fails.
+    // `art` is a path relative to the art folder: an SVG, rasterised at `size`, or a bitmap
+    // (PNG...) at its own size. Never null unless the renderer fails.
     SDL_Texture* texture(const std::string& art, RasterSize size);
     // The placeholder, for sprites that name no art at all; `what` says which, for the warning.
     SDL_Texture* placeholder(const std::string& what, RasterSize size);
@@ -36,7 +38,10 @@ public:
     const std::string& artFolder() const { return folder_; }
 
 private:
+    // Found by a view of the name, so a steady frame looks textures up without allocating.
     using Key = std::tuple<std::string, int, int>;
+    using Lookup = std::tuple<std::string_view, int, int>;
+    SDL_Texture* bitmap(const std::string& art, RasterSize size);
     SDL_Texture* placeholderTexture(RasterSize size);
     void warnOnce(const std::string& what, const std::string& message);
     void clear();
@@ -44,7 +49,7 @@ private:
     SDL_Renderer* renderer_;
     std::string folder_;
     float pixelsPerUnit_ = 0;
-    std::map<Key, SDL_Texture*> textures_;
+    std::map<Key, SDL_Texture*, std::less<>> textures_;
     std::map<std::pair<int, int>, SDL_Texture*> placeholders_;
     std::map<std::string, std::optional<float>> aspects_;
     std::set<std::string> warned_;

@@ -19,8 +19,7 @@ void TextCache::clear() {
 
 TextTexture TextCache::get(const std::string& text, FontFace face, int pixelSize, int wrapWidth) {
     if (text.empty() || pixelSize <= 0) return {};
-    const Key key{text, face, pixelSize, wrapWidth};
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(Lookup{text, face, pixelSize, wrapWidth}); it != textures_.end()) return it->second;
     if (textures_.size() >= kMaxEntries) clear();
 
     TTF_Font* font = fonts_.get(face, pixelSize);
@@ -31,7 +30,7 @@ TextTexture TextCache::get(const std::string& text, FontFace face, int pixelSize
     TextTexture result{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (result.texture) SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
-    textures_[key] = result;
+    textures_.emplace(Key{text, face, pixelSize, wrapWidth}, result);
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "frontend/fonts.hpp"
@@ -31,11 +32,12 @@ public:
 
 private:
     using Key = std::tuple<std::string, FontFace, int, int>;
+    using Lookup = std::tuple<std::string_view, FontFace, int, int>;  // no copy of the text to look up
     void clear();
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    std::map<Key, TextTexture> textures_;
+    std::map<Key, TextTexture, std::less<>> textures_;
 };
 
 }  // namespace frontend

@@ -203,6 +203,26 @@ TEST(Pictures, TextIsDrawnInsideItsBox) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST(Pictures, ImageElementsShowSvgAndBitmapTextures) {
+    FixtureScene scene;
+    const std::pair<const char*, engine::Vec3> images[] = {
+        {"blue", {-3, 0, 0}}, {"red.svg", {0, 0, 0}}, {"green.png", {3, 0, 0}}, {"gone.png", {6, 0, 0}}};
+    for (const auto& [texture, position] : images) {
+        engine::GameObject& o = scene.engine.createObject(texture);
+        o.setLocalPosition(position);
+        o.image = engine::CanvasImage{texture, {2, 2}};
+    }
+    Pictures pictures(640, 360, kFixtureContent);
+    testing::internal::CaptureStderr();
+    pictures.draw(scene.engine);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(at(pictures, scene.engine, {-3, 0.5f}), kBlue);
+    EXPECT_EQ(at(pictures, scene.engine, {0, 0.5f}), kRed);
+    EXPECT_EQ(at(pictures, scene.engine, {3, 0.5f}), 0xff00ff00u);
+    EXPECT_TRUE(isChecker(at(pictures, scene.engine, {6, 0.5f})));
+    EXPECT_NE(warnings.find("gone.png"), std::string::npos) << warnings;
+}
+
 struct SquareOverlay : Overlay {
     void draw(OverlayCanvas& canvas) override { canvas.fillRoundedRect({100, 100, 200, 100}, 20, {1, 0, 0, 1}); }
     bool click(engine::Vec2) override { return false; }
