@@ -1,0 +1,139 @@
+// Behaviour hooks (creation, start, destruction), methods called by name, and removal of objects
+// and behaviours, which takes effect at the end of the frame.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.hpp"
+
+namespace enginetest {
+namespace {
+
+using Frames = std::vector<std::uint64_t>;
+using Lines = std::vector<std::string>;
+
+std::ptrdiff_t position(const Lines& lines, const std::string& line) {
+    auto it = std::find(lines.begin(), lines.end(), line);
+    return it == lines.end() ? -1 : it - lines.begin();
+}
+
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        boot();
+    }
+};
+
+TEST_F(LifecycleTest, StartHooksRunOnceAfterEveryObjectOfTheSceneExists) {
+    // "director" comes first in the file and looks for "grandchild", which comes last.
+    const Lines expected{
+        "director awake @0", "box awake @0", "keeper awake @0", "child awake @0", "grandchild awake @0",
+        "director start @0", "director start sees grandchild @0", "box start @0", "keeper start @0",
+        "child start @0", "grandchild start @0",
+    };
+    EXPECT_EQ(journalLines(), expected);
+    run(5);
+    EXPECT_EQ(journalLines(), expected);
+}
+
+TEST_F(LifecycleTest, ABehaviourAddedAtRunTimeStartsAtTheEndOfThatFrame) {
+    journal().clear();
+    recorder("box").invokeLater("ping", 0.75);  // due on frame 3
+    run(2);
+    during([&] { engine_->addBehaviour<Recorder>(object("plain")); });
+    run(1);
+    const Lines lines = journalLines();
+    ASSERT_NE(position(lines, "plain start @3"), -1) << testing::PrintToString(lines);
+    EXPECT_LT(position(lines, "box ping @3"), position(lines, "plain start @3"));
+    run(3);
+    EXPECT_EQ(framesOf("plain", "start"), Frames{3});
+}
+
+TEST_F(LifecycleTest, AnObjectRemovedDuringAFrameStaysUntilTheEndOfThatFrame) {
+    journal().clear();
+    recorder("box").invokeLater("ping", 0.75);
+    run(2);
+    bool foundLater = false;
+    during([&] { engine_->destroy(object("box")); });
+    during([&] { foundLater = engine_->tryFind("box") != nullptr; });
+    run(1);
+    EXPECT_TRUE(foundLater);
+    EXPECT_EQ(journalLines(), (Lines{"box ping @3", "box destroy @3"}));
+    EXPECT_EQ(engine_->tryFind("box"), nullptr);
+}
+
+TEST_F(LifecycleTest, ChildrenGoWithTheirParent) {
+    journal().clear();
+    during([&] { engine_->destroy(object("parent")); });
+    run(1);
+    for (const char* name : {"parent", "child", "grandchild"}) EXPECT_EQ(engine_->tryFind(name), nullptr) << name;
+    EXPECT_EQ(journalLines(), (Lines{"child destroy @1", "grandchild destroy @1"}));
+    run(2);
+    EXPECT_EQ(journal().size(), 2u);
+}
+
+TEST_F(LifecycleTest, AChildMovedAwayBeforeTheEndOfTheFrameStays) {
+    journal().clear();
+    during([&] {
+        engine_->destroy(object("parent"));
+        object("child").setParent(nullptr);
+    });
+    run(1);
+    EXPECT_EQ(engine_->tryFind("parent"), nullptr);
+    ASSERT_NE(engine_->tryFind("child"), nullptr);
+    ASSERT_NE(engine_->tryFind("grandchild"), nullptr);
+    EXPECT_EQ(object("child").position(), (engine::Vec3{3, 1, 0}));
+    EXPECT_TRUE(journal().empty()) << testing::PrintToString(journalLines());
+}
+
+TEST_F(LifecycleTest, AnObjectMadeTheChildOfARemovedOneDuringTheFrameGoesWithIt) {
+    during([&] {
+        engine_->destroy(object("parent"));
+        object("box").setParent(&object("parent"));
+    });
+    run(1);
+    EXPECT_EQ(engine_->tryFind("box"), nullptr);
+}
+
+TEST_F(LifecycleTest, ABehaviourRemovedDuringAFrameGoesAtItsEnd) {
+    journal().clear();
+    Recorder& boxRecorder = recorder("box");
+    boxRecorder.invokeLater("ping", 1);
+    boxRecorder.startRoutine("timed");  // would resume on frame 2
+    std::size_t countLater = 0;
+    during([&] { engine_->removeBehaviour(boxRecorder); });
+    during([&] { countLater = object("box").behaviours().size(); });
+    run(1);
+    EXPECT_EQ(countLater, 1u);
+    EXPECT_EQ(object("box").behaviour<Recorder>(), nullptr);
+    run(10);
+    EXPECT_EQ(journalLines(), (Lines{"box timed @0", "box destroy @1"}));
+    EXPECT_EQ(engine_->runningRoutines(), 0u);
+}
+
+TEST_F(LifecycleTest, MethodsAreCalledByName) {
+    Recorder& boxRecorder = recorder("box");
+    EXPECT_TRUE(boxRecorder.hasMethod("ping"));
+    EXPECT_TRUE(boxRecorder.hasMethod("timed"));
+    EXPECT_FALSE(boxRecorder.hasMethod("Ping"));
+    journal().clear();
+    engine_->call(boxRecorder, "ping", engine::CallCause::Direct);
+    EXPECT_EQ(journalLines(), (Lines{"box ping @0"}));
+}
+
+TEST_F(LifecycleTest, CallingAMissingMethodIsADiagnosticAndTheFrameGoesOn) {
+    journal().clear();
+    recorder("box").invokeLater("fly", 0.25);
+    recorder("box").invokeLater("ping", 0.25);
+    testing::internal::CaptureStderr();
+    run(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "tinkerlane: error: Recorder on 'box' has no method 'fly'\n");
+    EXPECT_EQ(journalLines(), (Lines{"box ping @1"}));
+}
+
+}  // namespace
+}  // namespace enginetest

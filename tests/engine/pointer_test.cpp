@@ -1,0 +1,146 @@
+// The pointer: screen to world through the scene's orthographic camera, press on the topmost
+// collider, drag on every held frame, release; taps on enabled buttons call the bound method.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.hpp"
+
+namespace enginetest {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using Frames = std::vector<std::uint64_t>;
+
+class PointerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        boot(kPointer);
+        journal().clear();
+    }
+    // Puts the pointer over a world point for the next frame.
+    void pointAt(Vec2 world, bool down) {
+        engine_->setPointer(engine_->camera().worldToScreen({world.x, world.y, 0}, engine_->viewport()), down);
+    }
+    void tap(Vec2 world) {
+        pointAt(world, true);
+        run(1);
+        pointAt(world, false);
+        run(1);
+    }
+};
+
+struct ScreenCase {
+    Vec2 viewport, screen;
+    Vec3 world;
+};
+
+TEST_F(PointerTest, ScreenToWorldGoesThroughTheOrthographicCamera) {
+    // The camera sits at (1, 0.5, -10) and shows 5 units above and below its centre, at 16:9.
+    const float halfWidth = 5 * 16.0f / 9;
+    const ScreenCase cases[] = {
+        {{1280, 720}, {640, 360}, {1, 0.5f, -10}},
+        {{1280, 720}, {0, 0}, {1 - halfWidth, 5.5f, -10}},
+        {{1280, 720}, {1280, 720}, {1 + halfWidth, -4.5f, -10}},
+        {{1280, 720}, {960, 180}, {1 + halfWidth / 2, 3, -10}},
+        {{640, 360}, {320, 180}, {1, 0.5f, -10}},
+        {{640, 360}, {0, 360}, {1 - halfWidth, -4.5f, -10}},
+    };
+    for (const ScreenCase& c : cases) {
+        engine_->setViewport(c.viewport);
+        engine_->setPointer(c.screen, false);
+        const Vec3 world = engine_->pointerWorld();
+        EXPECT_NEAR(world.x, c.world.x, 1e-5) << c.screen.x << ", " << c.screen.y;
+        EXPECT_NEAR(world.y, c.world.y, 1e-5) << c.screen.x << ", " << c.screen.y;
+        EXPECT_EQ(world.z, c.world.z);
+    }
+}
+
+struct HitCase {
+    const char* what;
+    Vec2 world;
+    const char* pressed;  // nullptr: nothing
+};
+
+TEST_F(PointerTest, APressGoesToTheTopmostCollider) {
+    const HitCase cases[] = {
+        {"higher sprite order wins", {0, 0}, "front"},
+        {"only the one below is there", {2.5f, 0}, "back"},
+        {"same order: nearer the camera wins", {-6, -3}, "near"},
+        {"same order and depth: created later wins", {6, -3}, "newer"},
+        {"nothing there", {-4.5f, 0}, nullptr},
+    };
+    for (const HitCase& c : cases) {
+        journal().clear();
+        pointAt(c.world, true);
+        run(1);
+        engine::GameObject* pressed = engine_->pressedObject();
+        EXPECT_EQ(pressed ? pressed->name() : "nothing", c.pressed ? c.pressed : "nothing") << c.what;
+        const std::vector<std::string> expected =
+            c.pressed ? std::vector<std::string>{std::string(c.pressed) + " press @" + std::to_string(engine_->frame())}
+                      : std::vector<std::string>{};
+        EXPECT_EQ(journalLines(), expected) << c.what;
+        pointAt(c.world, false);
+        run(1);
+    }
+}
+
+TEST_F(PointerTest, DragIsReportedOnEveryHeldFrameMovedOrNot) {
+    pointAt({0, 0}, true);
+    run(3);
+    pointAt({0.5f, 0.2f}, true);
+    run(1);
+    pointAt({0.5f, 0.2f}, true);
+    run(1);
+    pointAt({3, 3}, false);  // released away from the object: still its release
+    run(2);
+    EXPECT_EQ(framesOf("front", "press"), Frames{1});
+    EXPECT_EQ(framesOf("front", "drag"), (Frames{2, 3, 4, 5}));
+    EXPECT_EQ(framesOf("front", "release"), Frames{6});
+    EXPECT_EQ(framesOf("back", "press"), Frames{});
+}
+
+TEST_F(PointerTest, AnEnabledButtonCallsItsMethodOnTheTapAndADisabledOneDoesNothing) {
+    tap({-6, 3.5f});
+    EXPECT_EQ(framesOf("director", "ping"), Frames{2});
+    const auto calls = traced("call");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["via"], "tap");
+    EXPECT_EQ(calls[0]["method"], "ping");
+
+    tap({6, 3.5f});
+    EXPECT_EQ(framesOf("director", "ping"), Frames{2});
+}
+
+TEST_F(PointerTest, NoTapWhenTheButtonIsLeftOrDisabledWhileHeld) {
+    pointAt({-6, 3.5f}, true);
+    run(1);
+    pointAt({-3, 3.5f}, false);
+    run(1);
+
+    pointAt({-6, 3.5f}, true);
+    run(1);
+    object("okButton").setButtonEnabled(false);
+    pointAt({-6, 3.5f}, false);
+    run(1);
+    EXPECT_EQ(framesOf("director", "ping"), Frames{});
+    EXPECT_EQ(traced("call").size(), 0u);
+}
+
+TEST_F(PointerTest, ATapWhoseMethodMeetsAMissingObjectEndsThatStepOnly) {
+    recorder("director").invokeLater("pong", 0.5);  // due on the frame of the tap
+    tap({0, 3.5f});
+    EXPECT_EQ(framesOf("director", "before"), Frames{2});
+    EXPECT_EQ(framesOf("director", "after"), Frames{});
+    EXPECT_EQ(framesOf("director", "pong"), Frames{2});
+    const auto aborts = traced("abort");
+    ASSERT_EQ(aborts.size(), 1u);
+    EXPECT_EQ(aborts[0]["step"], "Recorder.abortHalfway");
+}
+
+}  // namespace
+}  // namespace enginetest

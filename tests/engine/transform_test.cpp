@@ -1,0 +1,148 @@
+// Scene objects: exact names, world and local placement, parenting that keeps the world placement
+// (also under a turned and scaled parent) and children that move with their parent.
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "engine/step_abort.hpp"
+#include "engine_fixture.hpp"
+
+namespace enginetest {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr float kTolerance = 1e-5f;
+
+void expectNear(Vec3 actual, Vec3 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, kTolerance) << what;
+}
+
+void expectSamePlacement(const engine::Affine& a, const engine::Affine& b, const char* what) {
+    const float pa[] = {a.a, a.b, a.c, a.d, a.tx, a.ty, a.tz}, pb[] = {b.a, b.b, b.c, b.d, b.tx, b.ty, b.tz};
+    for (int i = 0; i < 7; ++i) EXPECT_NEAR(pa[i], pb[i], kTolerance) << what << ", element " << i;
+}
+
+struct Placement {
+    Vec3 position;
+    float angle = 0;
+    Vec3 scale{1, 1, 1};
+};
+
+void place(GameObject& object, const Placement& p) {
+    object.setLocalPosition(p.position);
+    object.setLocalRotation({0, 0, p.angle});
+    object.setLocalScale(p.scale);
+}
+
+struct ParentCase {
+    const char* what;
+    Placement grandparent, parent, child;  // each local to the one before; the child starts as a root
+};
+
+class TransformTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        boot();
+    }
+};
+
+TEST_F(TransformTest, ParentingKeepsTheWorldPlacement) {
+    const ParentCase cases[] = {
+        {"moved parent", {}, {{2, 1, 0}}, {{3, -1, 0}, 20}},
+        {"turned parent", {}, {{2, 1, 0}, 90}, {{3, 1, 0.5f}, 10}},
+        {"turned and scaled parent", {}, {{-1, 2, 0}, 30, {2, 2, 1}}, {{1, 1, 0}, -45, {0.5f, 1.5f, 1}}},
+        {"unevenly scaled parent", {}, {{}, 0, {2, 0.5f, 1}}, {{1, 1, 0}, 0, {1, 1, 1}}},
+        {"parent at another depth", {}, {{0, 0, 2}}, {{1, 0, -1}}},
+        {"turned grandparent", {{1, 1, 0}, -90, {3, 3, 1}}, {{1, 0, 0}, 45}, {{-2, 4, 0}, 60, {2, 2, 1}}},
+    };
+    for (const ParentCase& c : cases) {
+        GameObject& grandparent = engine_->createObject(std::string(c.what) + " grandparent");
+        GameObject& parent = engine_->createObject(std::string(c.what) + " parent", &grandparent);
+        GameObject& child = engine_->createObject(std::string(c.what) + " child");
+        place(grandparent, c.grandparent);
+        place(parent, c.parent);
+        place(child, c.child);
+        const engine::Affine before = child.worldMatrix();
+        const Vec3 rotation = child.rotation(), scale = child.lossyScale();
+
+        child.setParent(&parent);
+        ASSERT_EQ(child.parent(), &parent);
+        expectSamePlacement(child.worldMatrix(), before, c.what);
+        expectNear(child.position(), c.child.position, c.what);
+        expectNear(child.rotation(), rotation, c.what);
+        expectNear(child.lossyScale(), scale, c.what);
+
+        child.setParent(nullptr);
+        expectSamePlacement(child.worldMatrix(), before, c.what);
+        expectNear(child.localPosition(), c.child.position, c.what);
+    }
+}
+
+struct FollowCase {
+    const char* what;
+    std::function<void(GameObject&)> changeParent;
+    Vec3 child, grandchild;  // world positions after the change
+    float childAngle;
+};
+
+TEST_F(TransformTest, AChildMovesWithItsParent) {
+    // "parent" at (2, 1), "child" at local (1, 0), "grandchild" at local (0, 1) under "child".
+    const FollowCase cases[] = {
+        {"moved", [](GameObject& p) { p.setPosition({5, 5, 0}); }, {6, 5, 0}, {6, 6, 0}, 0},
+        {"turned", [](GameObject& p) { p.setLocalRotation({0, 0, 90}); }, {2, 2, 0}, {1, 2, 0}, 90},
+        {"scaled", [](GameObject& p) { p.setLocalScale({2, 2, 1}); }, {4, 1, 0}, {4, 3, 0}, 0},
+        {"turned and scaled",
+         [](GameObject& p) {
+             p.setLocalRotation({0, 0, 90});
+             p.setLocalScale({2, 2, 1});
+         },
+         {2, 3, 0}, {0, 3, 0}, 90},
+    };
+    for (const FollowCase& c : cases) {
+        boot();
+        expectNear(object("child").position(), {3, 1, 0}, c.what);
+        c.changeParent(object("parent"));
+        expectNear(object("child").position(), c.child, c.what);
+        expectNear(object("grandchild").position(), c.grandchild, c.what);
+        EXPECT_NEAR(object("child").rotation().z, c.childAngle, kTolerance) << c.what;
+    }
+}
+
+TEST_F(TransformTest, AChildMadeAChildAtRunTimeFollowsFromThenOn) {
+    GameObject& box = object("box");
+    box.setPosition({4, 1, 0});
+    box.setParent(&object("parent"));
+    object("parent").setLocalRotation({0, 0, 180});
+    expectNear(box.position(), {0, 1, 0}, "half a turn about (2, 1)");
+    EXPECT_NEAR(box.rotation().z, 180, kTolerance);
+}
+
+TEST_F(TransformTest, OnlyTheZAngleComposesDownTheTree) {
+    object("parent").setLocalRotation({10, 20, 30});
+    object("child").setLocalRotation({1, 2, 3});
+    expectNear(object("child").rotation(), {1, 2, 33}, "rotation");
+    object("child").setRotation({5, 6, 40});
+    expectNear(object("child").localRotation(), {5, 6, 10}, "local rotation");
+}
+
+TEST_F(TransformTest, ObjectsAreFoundByTheirExactName) {
+    EXPECT_EQ(&object("box"), engine_->tryFind("box"));
+    for (const char* name : {"Box", "box ", "bo", ""}) {
+        EXPECT_EQ(engine_->tryFind(name), nullptr) << '"' << name << '"';
+        try {
+            engine_->find(name);
+            ADD_FAILURE() << "found '" << name << "'";
+        } catch (const engine::StepAbort& e) {
+            EXPECT_EQ(std::string(e.what()), "no object named '" + std::string(name) + "'");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace enginetest
