@@ -1,11 +1,13 @@
 #include "stations/register.hpp"
 
 #include "engine/behaviour_registry.hpp"
+#include "stations/main_menu.hpp"
 #include "stations/scene_01.hpp"
 
 namespace stations {
 
 void registerBehaviours(engine::BehaviourRegistry& registry) {
+    registry.add<MainMenu>();
     registry.add<Scene_01>();
 }
 
