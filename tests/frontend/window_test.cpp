@@ -1,7 +1,5 @@
 #include "frontend/window.hpp"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "fixture_scene.hpp"
@@ -20,7 +18,6 @@ struct CoveringOverlay : Overlay {
 };
 
 WindowOptions fixtureWindow() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);  // never a real window from a test
     WindowOptions options;
     options.width = 320;
     options.height = 180;
