@@ -35,7 +35,6 @@ public:
 
     // Drops every raster when the pixels per world unit change.
     void setPixelsPerUnit(float pixelsPerUnit);
-    const std::string& artFolder() const { return folder_; }
 
 private:
     // Found by a view of the name, so a steady frame looks textures up without allocating.

@@ -21,7 +21,6 @@ public:
     Inspector(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(text) {}
 
     void toggle() { shown_ = !shown_; }
-    bool shown() const { return shown_; }
     // Counts a presented frame, for the frame rate.
     void framePresented(double realDt);
     // Into the renderer's viewport, the view of `viewport` pixels.
