@@ -68,6 +68,7 @@ SDL_Texture* ArtCache::bitmap(const std::string& art, RasterSize size) {
         return placeholderTexture(size);
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     textures_.emplace(Key{art, 0, 0}, t);
     return t;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Drawing primitives over SDL_RenderGeometry: textured quads under any affine placement
-// (rotation, scale, mirroring) and filled convex shapes, in renderer coordinates.
+// Drawing primitives: textured quads under any affine placement (turned, scaled, mirrored or
+// skewed) and filled convex shapes, in renderer coordinates.
 
 #include <array>
 #include <span>

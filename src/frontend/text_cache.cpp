@@ -29,7 +29,10 @@ TextTexture TextCache::get(const std::string& text, FontFace face, int pixelSize
     if (!surface) return {};
     TextTexture result{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
-    if (result.texture) SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+    if (result.texture) {
+        SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
+    }
     textures_.emplace(Key{text, face, pixelSize, wrapWidth}, result);
     return result;
 }
