@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ads/networks.hpp"
+#include "app/autoplay/autoplay.hpp"
 #include "app/behaviours.hpp"
 #include "engine/dump.hpp"
 #include "frontend/pictures.hpp"
@@ -58,6 +59,8 @@ Game::Game(const Options& options) : options_(options), content_(options.content
         engine_->setViewport({static_cast<float>(options_.width), static_cast<float>(options_.height)});
     }
     engine_->boot(options_.scene);
+    if (options_.autoplay)
+        autoplay_ = std::make_unique<autoplay::Autoplay>(*engine_, options_.seed, [this] { return closeFullScreenAd(); });
     writeDueOutputs();
 }
 
@@ -72,6 +75,7 @@ Game::~Game() {
 void Game::beforeFrame(double dt) {
     adNetwork_->update(dt);
     if (input_) input_->apply(*engine_, engine_->now() + options_.dt);
+    if (autoplay_) autoplay_->beforeFrame();
 }
 
 bool Game::gameStopped() const { return adNetwork_->isCovering(); }

@@ -16,6 +16,10 @@ namespace frontend {
 class Pictures;
 }
 
+namespace app::autoplay {
+class Autoplay;
+}
+
 namespace app {
 
 class Game {
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<frontend::Pictures> pictures_;
     std::optional<InputScript> input_;
+    std::unique_ptr<autoplay::Autoplay> autoplay_;
     std::vector<bool> dumped_, shot_;
 };
 

@@ -1,0 +1,19 @@
+#include "app/autoplay/button_actor.hpp"
+
+namespace app::autoplay {
+
+std::optional<Gesture> ButtonActor::act(const Context& context) {
+    candidates_.clear();
+    for (const WatchedButton& b : context.buttons.buttons())
+        if (b.turnedOn && !answered_.contains(b.object->id()) && !ButtonWatch::leavesGame(b) &&
+            context.buttons.ready(context.engine, b, kReactionSeconds))
+            candidates_.push_back(&b);
+    if (candidates_.empty()) return std::nullopt;
+    const WatchedButton& pick =
+        *candidates_[std::uniform_int_distribution<std::size_t>(0, candidates_.size() - 1)(context.random)];
+    for (const WatchedButton& b : context.buttons.buttons())
+        if (b.tappable && b.tappableSince == pick.tappableSince) answered_.insert(b.object->id());
+    return Gesture::tap(pick.point);
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,78 @@
+#include "app/autoplay/button_watch.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/engine.hpp"
+
+namespace app::autoplay {
+namespace {
+
+constexpr float kStill = 0.02f;  // world units a tap point may drift per frame and still count as still
+
+constexpr std::array<std::string_view, 1> kLeavingMethods{"rateusButton"};
+
+bool onScreen(const engine::Engine& engine, engine::Vec3 point) {
+    const engine::Vec2 screen = engine.camera().worldToScreen(point, engine.viewport());
+    return screen.x >= 0 && screen.y >= 0 && screen.x <= engine.viewport().x && screen.y <= engine.viewport().y;
+}
+
+}  // namespace
+
+engine::Vec3 tapPoint(const engine::GameObject& object) {
+    engine::Vec3 point = object.position();
+    if (object.collider) {
+        point = object.worldMatrix().apply({object.collider->offset.x, object.collider->offset.y, 0});
+    } else if (object.sprite) {
+        const engine::Bounds b = object.rendererBounds();
+        point = (b.min + b.max) * 0.5f;
+    }
+    point.z = 0;
+    return point;
+}
+
+void ButtonWatch::reset() {
+    history_.clear();
+    buttons_.clear();
+}
+
+void ButtonWatch::update(const engine::Engine& engine) {
+    ++pass_;
+    buttons_.clear();
+    for (const auto& owned : engine.objects()) {
+        engine::GameObject& object = *owned;
+        if (!object.button || object.dying()) continue;
+        const engine::Vec3 point = tapPoint(object);
+        const bool tappable = object.button->enabled && object.hitBy({point.x, point.y});
+        auto [it, fresh] = history_.try_emplace(object.id());
+        History& h = it->second;
+        if (fresh) {
+            h.point = point;
+            h.tappableSince = engine.frame();
+            h.steadySince = engine.now();
+        }
+        if (!tappable) h.seenUntappable = true;
+        if (tappable && !h.tappable) {
+            h.tappableSince = engine.frame();
+            h.steadySince = engine.now();
+        }
+        if ((point - h.point).length() > kStill) h.steadySince = engine.now();
+        h.point = point;
+        h.tappable = tappable;
+        h.seen = pass_;
+        buttons_.push_back({&object, point, tappable, h.seenUntappable, h.tappableSince, h.steadySince});
+    }
+    std::erase_if(history_, [this](const auto& entry) { return entry.second.seen != pass_; });
+}
+
+bool ButtonWatch::ready(const engine::Engine& engine, const WatchedButton& button, double seconds) const {
+    return button.tappable && engine.now() - button.steadySince + 1e-9 >= seconds && onScreen(engine, button.point) &&
+           engine.topmostHit({button.point.x, button.point.y}) == button.object;
+}
+
+bool ButtonWatch::leavesGame(const WatchedButton& button) {
+    return std::find(kLeavingMethods.begin(), kLeavingMethods.end(), button.object->button->method) !=
+           kLeavingMethods.end();
+}
+
+}  // namespace app::autoplay

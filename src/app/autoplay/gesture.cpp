@@ -1,0 +1,25 @@
+#include "app/autoplay/gesture.hpp"
+
+namespace app::autoplay {
+namespace {
+
+constexpr int kHoldFrames = 6;  // a tap as a child makes it: a tenth of a second down
+
+}  // namespace
+
+Gesture Gesture::tap(engine::Vec3 world) {
+    std::vector<PointerStep> steps(kHoldFrames, PointerStep{world, true});
+    steps.push_back({world, false});
+    return Gesture(std::move(steps));
+}
+
+Gesture Gesture::drag(engine::Vec3 from, engine::Vec3 to, int moveFrames) {
+    std::vector<PointerStep> steps{{from, true}};
+    for (int i = 1; i <= moveFrames; ++i)
+        steps.push_back({engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(moveFrames)), true});
+    steps.push_back({to, true});
+    steps.push_back({to, false});
+    return Gesture(std::move(steps));
+}
+
+}  // namespace app::autoplay

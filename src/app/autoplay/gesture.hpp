@@ -1,0 +1,33 @@
+#pragma once
+// A pointer gesture as the autoplay plays it: one pointer state per frame, in world coordinates.
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/vec.hpp"
+
+namespace app::autoplay {
+
+struct PointerStep {
+    engine::Vec3 world;
+    bool down;
+};
+
+class Gesture {
+public:
+    // Press over `world`, hold still for a few frames, release there.
+    static Gesture tap(engine::Vec3 world);
+    // Press at `from`, move to `to` in `moveFrames` even steps, hold a frame, release at `to`.
+    static Gesture drag(engine::Vec3 from, engine::Vec3 to, int moveFrames);
+
+    bool done() const { return next_ >= steps_.size(); }
+    PointerStep next() { return steps_[next_++]; }  // the pointer for the coming frame
+
+private:
+    explicit Gesture(std::vector<PointerStep> steps) : steps_(std::move(steps)) {}
+
+    std::vector<PointerStep> steps_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace app::autoplay

@@ -1,0 +1,40 @@
+#include "app/autoplay/hint_actor.hpp"
+
+#include "engine/engine.hpp"
+
+namespace app::autoplay {
+namespace {
+
+constexpr float kReach = 2.5f;  // world units from a fingertip to the middle of what it points at
+
+bool shownHint(const engine::GameObject& object) {
+    return object.name().starts_with("hand") && object.sprite && object.sprite->colour.a > 0.5f && !object.dying();
+}
+
+}  // namespace
+
+std::optional<Gesture> HintActor::act(const Context& context) {
+    const WatchedButton* best = nullptr;
+    float bestDistance = kReach;
+    const double now = context.engine.now();
+    for (const auto& hint : context.engine.objects()) {
+        if (!shownHint(*hint)) {
+            shownSince_.erase(hint->id());
+            continue;
+        }
+        if (now - shownSince_.try_emplace(hint->id(), now).first->second + 1e-9 < kReactionSeconds) continue;
+        const engine::Vec3 tip = hint->position();
+        for (const WatchedButton& b : context.buttons.buttons()) {
+            if (b.turnedOn || ButtonWatch::leavesGame(b) || !context.buttons.ready(context.engine, b, kReactionSeconds))
+                continue;
+            const float distance = (b.point - engine::Vec3{tip.x, tip.y, 0}).length();
+            if (distance > bestDistance) continue;
+            best = &b;
+            bestDistance = distance;
+        }
+    }
+    if (!best) return std::nullopt;
+    return Gesture::tap(best->point);
+}
+
+}  // namespace app::autoplay
