@@ -6,6 +6,7 @@
 #include "app/autoplay/autoplay.hpp"
 #include "app/behaviours.hpp"
 #include "engine/dump.hpp"
+#include "frontend/letterbox.hpp"
 #include "frontend/pictures.hpp"
 
 namespace app {
@@ -56,7 +57,8 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     if (!options_.screenshots.empty()) {
         pictures_ = std::make_unique<frontend::Pictures>(options_.width, options_.height, content_);
         pictures_->addOverlay(*adOverlay_);
-        engine_->setViewport({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+        const auto view = frontend::letterbox(options_.width, options_.height, engine::Camera{}.aspect);
+        engine_->setViewport({static_cast<float>(view.w), static_cast<float>(view.h)});
     }
     engine_->boot(options_.scene);
     if (options_.autoplay)
