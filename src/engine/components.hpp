@@ -45,6 +45,7 @@ struct Particle {
 
 struct ParticleSystem {
     std::string preset;
+    bool playOnStart = false;
     bool playing = false;
     float emitted = 0;  // particles emitted by the current play (fractional, for steady rates)
     float playTime = 0;

@@ -75,6 +75,7 @@ void Engine::performLoad(int index) {
 void Engine::instantiate(const SceneData& scene, bool persistentOnly) {
     std::vector<Behaviour*> created;
     std::vector<GameObject*> roots;
+    const ObjectId first = nextObjectId_;
     for (const auto& data : scene.objects) roots.push_back(&instantiateObject(data, nullptr, created, scene.file));
     runAwake(created);
     if (persistentOnly)
@@ -82,6 +83,11 @@ void Engine::instantiate(const SceneData& scene, bool persistentOnly) {
             if (!root->persistent_) destroy(*root);
     // A copy that destroyed itself while being created never starts and never plays.
     removeDead();
+    for (auto& object : objects_) {
+        if (object->id_ < first) continue;
+        if (object->sound && object->sound->playOnStart) object->playSound();
+        if (object->particles && object->particles->playOnStart) object->playParticles();
+    }
     runPendingStarts();
 }
 

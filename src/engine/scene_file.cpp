@@ -136,9 +136,10 @@ private:
     }
 
     ParticleSystem particles(const json& j, const std::string& path) const {
-        expectKeys(j, path, {"preset"});
+        expectKeys(j, path, {"preset", "playOnStart"});
         ParticleSystem p;
         p.preset = text(member(j, "preset", path), path + "/preset");
+        if (j.contains("playOnStart")) p.playOnStart = flag(j["playOnStart"], path + "/playOnStart");
         if (!isParticlePreset(p.preset)) fail(path + "/preset", "unknown particle preset '" + p.preset + "'");
         return p;
     }

@@ -32,11 +32,12 @@ bool SpriteCollections::contains(const std::string& collection, const std::strin
     return it != sets_.end() && it->second.count(sprite) != 0;
 }
 
-std::string SpriteCollections::art(const std::string& collection, const std::string& sprite) const {
+const std::string& SpriteCollections::art(const std::string& collection, const std::string& sprite) const {
+    static const std::string none;
     auto it = sets_.find(collection);
-    if (it == sets_.end()) return {};
+    if (it == sets_.end()) return none;
     auto s = it->second.find(sprite);
-    return s == it->second.end() ? std::string() : s->second;
+    return s == it->second.end() ? none : s->second;
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ public:
     }
     bool contains(const std::string& collection, const std::string& sprite) const;
     // The SVG path relative to the art folder, or empty.
-    std::string art(const std::string& collection, const std::string& sprite) const;
+    const std::string& art(const std::string& collection, const std::string& sprite) const;
 
 private:
     std::map<std::string, std::map<std::string, std::string>> sets_;
