@@ -4,7 +4,6 @@
 // and how long it has stood still.
 
 #include <cstdint>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
