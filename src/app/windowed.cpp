@@ -24,6 +24,7 @@ int runWindowed(Game& game) {
         return (o.exitOnScene && engine.sceneIndex() == *o.exitOnScene) || (o.seconds && engine.now() >= *o.seconds);
     };
     hooks.overlays.push_back(&game.adOverlay());
+    hooks.playerPointer = !o.autoplay && o.input.empty();
     const int code = frontend::runWindow(engine, window, hooks);
     engine.setPlatform(nullptr);
     return code;

@@ -108,11 +108,11 @@ struct Session {
         geometry = measure(window, renderer, engine.camera().aspect);
         engine.setViewport(viewport());
         for (int steps = clock.advance(realDt, paused); steps > 0; --steps) {
-            engine.setPointer(pointer.position(), pointer.down());
+            if (hooks.playerPointer) engine.setPointer(pointer.position(), pointer.down());
             engine.step(FixedStep::kStep);
             pointer.stepped();
         }
-        engine.setPointer(pointer.position(), pointer.down());
+        if (hooks.playerPointer) engine.setPointer(pointer.position(), pointer.down());
         audio.sync(engine);
 
         if (!lifecycle.away()) {

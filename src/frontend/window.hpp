@@ -32,6 +32,7 @@ struct FrameHooks {
     std::function<void(double realDt)> beforeFrame;  // every frame, paused or not
     std::function<bool()> stop;                      // true ends the run after this frame
     std::vector<Overlay*> overlays;                  // drawn in this order, the last one on top
+    bool playerPointer = true;                       // false: the hooks drive the game's pointer (autoplay)
 };
 
 // Runs until quit; returns the exit code (0 on a normal quit, 1 when the window, renderer or
