@@ -71,6 +71,7 @@ private:
     BehaviourId id_ = 0;
     bool started_ = false;
     bool removed_ = false;
+    bool forgotten_ = false;  // its destruction hook has run
 };
 
 template <class Self>

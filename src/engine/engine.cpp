@@ -32,7 +32,7 @@ Engine::~Engine() {
     for (auto& slot : routines_) slot.handle.destroy();
     routines_.clear();
     for (auto& object : objects_)
-        for (auto& b : object->behaviours_) b->onDestroy();
+        for (auto& b : object->behaviours_) runStep("destroy", [&] { b->onDestroy(); });
 }
 
 SceneData Engine::readScene(int index) const {
@@ -229,6 +229,7 @@ void Engine::runPendingStarts() {
 }
 
 void Engine::forget(Behaviour& behaviour) {
+    behaviour.removed_ = behaviour.forgotten_ = true;
     runStep("destroy", [&] { behaviour.onDestroy(); });
     behaviours_.erase(behaviour.id_);
     std::erase_if(calls_, [&](const Call& c) { return c.owner == behaviour.id_; });
@@ -240,24 +241,29 @@ void Engine::forget(Behaviour& behaviour) {
 }
 
 void Engine::removeDead() {
+    // Destruction hooks may create objects or add behaviours: index loops, and another pass
+    // for whatever a hook added to a dying object.
     while (removalsPending_) {
         removalsPending_ = false;
         // Children go with the parent they have now: one moved out during the frame stays.
-        for (auto& object : objects_) object->dying_ = object->dying();
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->dying_ = objects_[i]->dying();
+        std::vector<Behaviour*> leaving;
+        for (std::size_t i = 0; i < objects_.size(); ++i)
+            for (const auto& b : objects_[i]->behaviours_)
+                if (b->removed_ || objects_[i]->dying_) leaving.push_back(b.get());
+        for (Behaviour* b : leaving) forget(*b);
         for (auto& object : objects_) {
-            auto& list = object->behaviours_;
-            for (auto& b : list)
-                if (b->removed_ || object->dying_) forget(*b);
-            std::erase_if(list, [&](const std::unique_ptr<Behaviour>& b) { return b->removed_ || object->dying_; });
+            std::erase_if(object->behaviours_, [](const std::unique_ptr<Behaviour>& b) { return b->forgotten_; });
+            if (object->dying_ && !object->behaviours_.empty()) removalsPending_ = true;
         }
         for (auto& object : objects_)
-            if (object->dying_) {
+            if (object->dying_ && object->behaviours_.empty()) {
                 trace_.event("destroy", {{"object", object->name_}});
                 if (object->parent_ && !object->parent_->dying_) std::erase(object->parent_->children_, object.get());
                 byId_.erase(object->id_);
                 if (pressed_ == object->id_) pressed_ = 0;
             }
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_; });
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_ && o->behaviours_.empty(); });
     }
 }
 

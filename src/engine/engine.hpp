@@ -74,9 +74,12 @@ public:
     void keepAcrossLoads(GameObject& object);
 
     // Behaviours.
+    // Runs the behaviour's creation hook at once; its start hook runs at the end of the frame.
     template <class B>
     B& addBehaviour(GameObject& object) {
-        return static_cast<B&>(attach(object, std::make_unique<B>()));
+        auto& behaviour = static_cast<B&>(attach(object, std::make_unique<B>()));
+        runStep("awake", [&] { behaviour.awake(); });
+        return behaviour;
     }
     Behaviour& attach(GameObject& object, std::unique_ptr<Behaviour> behaviour);
     void removeBehaviour(Behaviour& behaviour);  // at the end of the frame
@@ -186,7 +189,6 @@ private:
 
     std::vector<Call> calls_;
     std::vector<RoutineSlot> routines_;
-    RoutineSlot* resuming_ = nullptr;
 
     Vec2 pointerScreen_;
     bool pointerDown_ = false;
