@@ -22,7 +22,12 @@ struct HintCase {
 
 TEST_F(DragTest, ReleasedOutsideThePartGoesBackToThePressPlaceAtDepthZero) {
     const HintCase cases[] = {
-        {3, "door", "hand1"}, {3, "mirror", "hand7"}, {4, "bonut", "hand6"}, {3, "tyre1_1", nullptr}, {2, "door", nullptr}};
+        {3, "door", "hand1"},
+        {3, "mirror", "hand7"},
+        {4, "bonut", "hand6"},
+        {3, "tyre1_1", nullptr},  // the wheels leave the hints to their station
+        {2, "door", nullptr},     // a scene without drop targets: only the common steps
+    };
     for (const HintCase& c : cases) {
         SCOPED_TRACE(std::string(c.part) + " in scene " + std::to_string(c.scene));
         boot(c.scene);
@@ -41,7 +46,7 @@ TEST_F(DragTest, ReleasedOutsideThePartGoesBackToThePressPlaceAtDepthZero) {
                 EXPECT_EQ(alpha("hand2"), 0);
                 EXPECT_EQ(alpha(c.targetHint), 1);
             } else if (engine_->tryFind("hand2")) {
-                EXPECT_EQ(alpha("hand2"), 1);  // the wheels leave the hints to their station
+                EXPECT_EQ(alpha("hand2"), 1);
             }
 
             dragTo({0.5f, 0.5f, 0});
@@ -75,7 +80,11 @@ struct EdgeCase {
 
 TEST_F(DragTest, APartOnTheEdgeOfItsTargetIsNotInside) {
     const EdgeCase cases[] = {
-        {"min.x", {0, 0.5f}, 0, -1}, {"max.x", {1, 0.5f}, 0, 1}, {"min.y", {0.5f, 0}, 1, -1}, {"max.y", {0.5f, 1}, 1, 1}};
+        {"min.x", {0, 0.5f}, 0, -1},
+        {"max.x", {1, 0.5f}, 0, 1},
+        {"min.y", {0.5f, 0}, 1, -1},
+        {"max.y", {0.5f, 1}, 1, 1},
+    };
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.edge);
         boot(3);

@@ -180,4 +180,20 @@ TEST_F(FrameStationTest, SceneThreeLoads16Point7SecondsAfterTheTap) {
     EXPECT_NEAR(trace.times("sound.play", {{"object", "great"}}).at(0), time(trace, "celebrations"), kTraceTime);
 }
 
+TEST(FrameStationAutoplayTest, PlaysFromTheMenuThroughTheFrameStationIntoSceneThree) {
+    testsupport::TempDir dir;
+    app::Options options = testsupport::headlessOptions(dir);
+    options.autoplay = true;
+    options.exitOnScene = 3;
+    options.seconds = 60;
+    const testsupport::HeadlessRun run = testsupport::runHeadless(options);
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<int> loads;
+    for (const auto& load : run.trace.all("scene.load")) loads.push_back(load["index"]);
+    EXPECT_EQ(loads, (std::vector<int>{0, 1, 2, 3}));
+    const auto taps = run.trace.all("call", {{"object", "Scene_01"}, {"method", "buttonAction"}});
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0]["via"], "tap");
+}
+
 }  // namespace
