@@ -17,7 +17,6 @@ public:
     Handle add(Callback callback);  // adds `callback` at the end; returns its handle
     void remove(Handle handle);     // removes the callback of `handle`; unknown handles do nothing
     void tell() const;              // calls every callback, in the order they were added
-    bool empty() const { return callbacks_.empty(); }
 
 private:
     std::vector<std::pair<Handle, Callback>> callbacks_;
