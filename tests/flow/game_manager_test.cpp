@@ -1,0 +1,32 @@
+// The shared colour state: made on first use with every flag false, the same object ever after,
+// and untouched by scene loads. The only test here that touches it, so its first read is the
+// process's first.
+
+#include "flow/game_manager.hpp"
+#include "flow_fixture.hpp"
+
+namespace flowtest {
+namespace {
+
+using flow::GameManager;
+
+TEST_F(FlowTest, GameManagerStartsWithNoColourAndStaysTheSameObjectAcrossScenes) {
+    GameManager& first = GameManager::Instance();
+    for (bool GameManager::*flag : {&GameManager::red, &GameManager::yellow, &GameManager::purple,
+                                    &GameManager::black, &GameManager::blue, &GameManager::pink})
+        EXPECT_FALSE(first.*flag);
+
+    first.purple = true;
+    boot();
+    engine_->loadScene(kStation);
+    frame();
+    engine_->loadScene(kMenu);
+    frame();
+
+    EXPECT_EQ(&GameManager::Instance(), &first);
+    EXPECT_TRUE(GameManager::Instance().purple);
+    first.purple = false;
+}
+
+}  // namespace
+}  // namespace flowtest
