@@ -3,6 +3,7 @@
 // GameObject (so that each one is traced); the front end reads them to draw and play.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,17 @@ struct CanvasText {
     float fontSize = 0.4f;  // world units
     Colour colour{0.1f, 0.1f, 0.15f, 1};
     Vec2 size{4, 0.5f};
+};
+
+// The components an object may carry, as a scene file gives them and as the object holds them.
+struct Components {
+    std::optional<Sprite> sprite;
+    std::optional<SoundSource> sound;
+    std::optional<ParticleSystem> particles;
+    std::optional<BoxCollider> collider;
+    std::optional<Button> button;
+    std::optional<CanvasImage> image;
+    std::optional<CanvasText> text;
 };
 
 }  // namespace engine

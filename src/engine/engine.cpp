@@ -97,13 +97,7 @@ GameObject& Engine::instantiateObject(const ObjectData& data, GameObject* parent
     object.localPosition_ = data.position;
     object.localRotation_ = data.rotation;
     object.localScale_ = data.scale;
-    object.sprite = data.sprite;
-    object.sound = data.sound;
-    object.particles = data.particles;
-    object.collider = data.collider;
-    object.button = data.button;
-    object.image = data.image;
-    object.text = data.text;
+    static_cast<Components&>(object) = data;
     for (const auto& b : data.behaviours) {
         auto behaviour = config_.registry.create(b.type);
         Settings settings(b.settings, file, b.path + "/settings");

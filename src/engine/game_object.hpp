@@ -33,7 +33,7 @@ struct Bounds {
     Vec3 min, max;
 };
 
-class GameObject {
+class GameObject : public Components {
 public:
     GameObject(Engine& engine, ObjectId id, std::string name);
     ~GameObject();
@@ -65,15 +65,6 @@ public:
     const std::vector<GameObject*>& children() const { return children_; }
     void setParent(GameObject* parent);
     bool isDescendantOf(const GameObject& other) const;
-
-    // Components.
-    std::optional<Sprite> sprite;
-    std::optional<SoundSource> sound;
-    std::optional<ParticleSystem> particles;
-    std::optional<BoxCollider> collider;
-    std::optional<Button> button;
-    std::optional<CanvasImage> image;
-    std::optional<CanvasText> text;
 
     // Component operations the game uses; each ends the step when the component is missing.
     void setColour(Colour colour);

@@ -23,17 +23,10 @@ struct BehaviourData {
     std::string path;  // JSON path of the entry, for errors
 };
 
-struct ObjectData {
+struct ObjectData : Components {
     std::string name;
     std::string path;
     Vec3 position, rotation, scale{1, 1, 1};
-    std::optional<Sprite> sprite;
-    std::optional<SoundSource> sound;
-    std::optional<ParticleSystem> particles;
-    std::optional<BoxCollider> collider;
-    std::optional<Button> button;
-    std::optional<CanvasImage> image;
-    std::optional<CanvasText> text;
     std::vector<BehaviourData> behaviours;
     std::vector<ObjectData> children;
 };
