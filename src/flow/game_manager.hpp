@@ -7,6 +7,9 @@ namespace flow {
 class GameManager {
 public:
     static GameManager& Instance();
+    // A copy would be a second, silently separate state.
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
 
     bool red = false;
     bool yellow = false;

@@ -1,6 +1,8 @@
-// The shared colour state: made on first use with every flag false, the same object ever after,
-// and untouched by scene loads. The only test here that touches it, so its first read is the
-// process's first.
+// The shared colour state: made on first use with every flag false, the one object ever after,
+// and untouched by scene loads. The first test here is the only one that reads it, so its first
+// read is the process's first.
+
+#include <type_traits>
 
 #include "flow/game_manager.hpp"
 #include "flow_fixture.hpp"
@@ -26,6 +28,12 @@ TEST_F(FlowTest, GameManagerStartsWithNoColourAndStaysTheSameObjectAcrossScenes)
     EXPECT_EQ(&GameManager::Instance(), &first);
     EXPECT_TRUE(GameManager::Instance().purple);
     first.purple = false;
+}
+
+// A copy would be a second state: `auto state = GameManager::Instance();` must not compile.
+TEST(GameManager, CannotBeCopied) {
+    EXPECT_FALSE(std::is_copy_constructible_v<GameManager>);
+    EXPECT_FALSE(std::is_copy_assignable_v<GameManager>);
 }
 
 }  // namespace
