@@ -13,34 +13,33 @@
 namespace ads::sdk {
 
 class SimAdMob : public MobileAds {
- public:
-  explicit SimAdMob(SimCore& core) : core_(core) {}
+public:
+    explicit SimAdMob(SimCore& core) : core_(core) {}
 
-  void initialize(std::string_view appId) override;
-  void setiOSAppPauseOnBackground(bool pause) override;
-  void setRequestConfiguration(const RequestConfiguration& configuration) override;
-  std::shared_ptr<BannerView> createBanner(std::string_view adUnitId, AdSize size,
-                                           AdPosition position) override;
-  std::shared_ptr<InterstitialAd> createInterstitial(std::string_view adUnitId) override;
-  std::shared_ptr<RewardedAd> createRewarded(std::string_view adUnitId) override;
-  void loadRewardedInterstitial(std::string_view adUnitId, const AdRequest& request,
-                                RewardedInterstitialLoadCallback onLoaded) override;
-  std::shared_ptr<AdLoader> createNativeAdLoader(std::string_view adUnitId) override;
+    void initialize(std::string_view appId) override;
+    void setiOSAppPauseOnBackground(bool pause) override;
+    void setRequestConfiguration(const RequestConfiguration& configuration) override;
+    std::shared_ptr<BannerView> createBanner(std::string_view adUnitId, AdSize size, AdPosition position) override;
+    std::shared_ptr<InterstitialAd> createInterstitial(std::string_view adUnitId) override;
+    std::shared_ptr<RewardedAd> createRewarded(std::string_view adUnitId) override;
+    void loadRewardedInterstitial(std::string_view adUnitId, const AdRequest& request,
+                                  RewardedInterstitialLoadCallback onLoaded) override;
+    std::shared_ptr<AdLoader> createNativeAdLoader(std::string_view adUnitId) override;
 
-  // The label of the banner on screen: the one loaded last, while it is held and not destroyed.
-  std::optional<std::string> bannerLabel() const;
+    // The label of the banner on screen: the one loaded last, while it is held and not destroyed.
+    std::optional<std::string> bannerLabel() const;
 
- private:
-  template <class Interface>
-  struct Ad;
-  struct Banner;
-  struct Interstitial;
-  struct Rewarded;
-  struct RewardedInterstitial;
-  struct NativeLoader;
+private:
+    template <class Interface>
+    struct Ad;
+    struct Banner;
+    struct Interstitial;
+    struct Rewarded;
+    struct RewardedInterstitial;
+    struct NativeLoader;
 
-  SimCore& core_;
-  std::weak_ptr<Ad<BannerView>> shownBanner_;  // guarded by the core's lock
+    SimCore& core_;
+    std::weak_ptr<Ad<BannerView>> shownBanner_;  // guarded by the core's lock
 };
 
 }  // namespace ads::sdk

@@ -12,10 +12,10 @@ constexpr std::string_view kNoFill = "No fill";
 constexpr double kTimeTolerance = 1e-9;
 
 SimSettings sanitized(SimSettings settings) {
-  settings.fillRate = std::clamp(settings.fillRate, 0.0, 1.0);
-  settings.loadLatencySeconds = std::max(settings.loadLatencySeconds, 0.0);
-  settings.autoCloseSeconds = std::max(settings.autoCloseSeconds, 0.0);
-  return settings;
+    settings.fillRate = std::clamp(settings.fillRate, 0.0, 1.0);
+    settings.loadLatencySeconds = std::max(settings.loadLatencySeconds, 0.0);
+    settings.autoCloseSeconds = std::max(settings.autoCloseSeconds, 0.0);
+    return settings;
 }
 
 }  // namespace
@@ -27,99 +27,97 @@ SimCore::SimCore(const SimSettings& settings, TraceHook trace)
       delivery_(settings.deliverOnWorkerThread) {}
 
 void SimCore::update(double dt) {
-  operate([&](Outbox& out) {
-    dt = std::max(dt, 0.0);
-    now_ += dt;
-    while (!pendingLoads_.empty() && isDue(pendingLoads_.front().dueAt)) {
-      auto complete = std::move(pendingLoads_.front().complete);
-      pendingLoads_.pop_front();
-      complete(out);
-    }
-    if (!cover_) return;
-    cover_->secondsShown += dt;
-    if (settings_.autoCloseSeconds > 0 &&
-        cover_->secondsShown + kTimeTolerance >= settings_.autoCloseSeconds)
-      endCover(out);
-  });
+    operate([&](Outbox& out) {
+        dt = std::max(dt, 0.0);
+        now_ += dt;
+        while (!pendingLoads_.empty() && isDue(pendingLoads_.front().dueAt)) {
+            auto complete = std::move(pendingLoads_.front().complete);
+            pendingLoads_.pop_front();
+            complete(out);
+        }
+        if (!cover_) return;
+        cover_->secondsShown += dt;
+        if (settings_.autoCloseSeconds > 0 && cover_->secondsShown + kTimeTolerance >= settings_.autoCloseSeconds)
+            endCover(out);
+    });
 }
 
 bool SimCore::isCovering() const {
-  return read([this] { return hasCover(); });
+    return read([this] { return hasCover(); });
 }
 
 std::optional<FullScreenAd> SimCore::fullScreenAd() const {
-  return read([this]() -> std::optional<FullScreenAd> {
-    if (!cover_) return std::nullopt;
-    const FullScreenShow& show = cover_->show;
-    FullScreenAd ad{show.network, show.kind, show.label, cover_->secondsShown};
-    if (show.hasCountdown) {
-      ad.countdownSeconds = std::max(kCountdownSeconds - cover_->secondsShown, 0.0);
-      ad.skipOffered = countdownEnded(*cover_);
-    } else {
-      ad.closeOffered = true;
-    }
-    return ad;
-  });
+    return read([this]() -> std::optional<FullScreenAd> {
+        if (!cover_) return std::nullopt;
+        const FullScreenShow& show = cover_->show;
+        FullScreenAd ad{show.network, show.kind, show.label, cover_->secondsShown};
+        if (show.hasCountdown) {
+            ad.countdownSeconds = std::max(kCountdownSeconds - cover_->secondsShown, 0.0);
+            ad.skipOffered = countdownEnded(*cover_);
+        } else {
+            ad.closeOffered = true;
+        }
+        return ad;
+    });
 }
 
 void SimCore::closeFullScreen() {
-  operate([this](Outbox& out) {
-    if (cover_) endCover(out);
-  });
+    operate([this](Outbox& out) {
+        if (cover_) endCover(out);
+    });
 }
 
 void SimCore::skipFullScreen() {
-  operate([this](Outbox& out) {
-    if (cover_ && cover_->show.hasCountdown) endCover(out);
-  });
+    operate([this](Outbox& out) {
+        if (cover_ && cover_->show.hasCountdown) endCover(out);
+    });
 }
 
 void SimCore::finishDelivery() { delivery_.finish(); }
 
 void SimCore::startLoad(std::string_view network, std::string_view kind,
                         std::function<bool(const LoadFailure&, Outbox&)> complete, Outbox& out) {
-  out.trace(network, kind, "request");
-  LoadFailure failure;
-  if (settings_.off)
-    failure = std::string(kAdsOff);
-  else if (!(random_.next() < settings_.fillRate))
-    failure = std::string(kNoFill);
-  pendingLoads_.push_back(
-      {now_ + settings_.loadLatencySeconds,
-       [network = std::string(network), kind = std::string(kind), failure,
-        complete = std::move(complete)](Outbox& loadOut) {
-         if (complete(failure, loadOut)) loadOut.trace(network, kind, failure ? "failed" : "loaded");
-       }});
+    out.trace(network, kind, "request");
+    LoadFailure failure;
+    if (settings_.off)
+        failure = std::string(kAdsOff);
+    else if (!(random_.next() < settings_.fillRate))
+        failure = std::string(kNoFill);
+    pendingLoads_.push_back(
+        {now_ + settings_.loadLatencySeconds, [network = std::string(network), kind = std::string(kind), failure,
+                                               complete = std::move(complete)](Outbox& loadOut) {
+             if (complete(failure, loadOut)) loadOut.trace(network, kind, failure ? "failed" : "loaded");
+         }});
 }
 
 void SimCore::cover(FullScreenShow show, Outbox& out) {
-  out.trace(show.network, show.kind, "show");
-  cover_ = Cover{std::move(show)};
+    out.trace(show.network, show.kind, "show");
+    cover_ = Cover{std::move(show)};
 }
 
 void SimCore::uncover(const void* owner, Outbox& out) {
-  if (!cover_ || cover_->show.owner != owner) return;
-  out.trace(cover_->show.network, cover_->show.kind, "close");
-  cover_.reset();
+    if (!cover_ || cover_->show.owner != owner) return;
+    out.trace(cover_->show.network, cover_->show.kind, "close");
+    cover_.reset();
 }
 
 bool SimCore::isDue(double at) const { return now_ + kTimeTolerance >= at; }
 
 bool SimCore::countdownEnded(const Cover& cover) const {
-  return !cover.show.hasCountdown || cover.secondsShown + kTimeTolerance >= kCountdownSeconds;
+    return !cover.show.hasCountdown || cover.secondsShown + kTimeTolerance >= kCountdownSeconds;
 }
 
 void SimCore::endCover(Outbox& out) {
-  Cover ended = std::move(*cover_);
-  cover_.reset();
-  out.trace(ended.show.network, ended.show.kind, "close");
-  ended.show.onClose(countdownEnded(ended), out);
+    Cover ended = std::move(*cover_);
+    cover_.reset();
+    out.trace(ended.show.network, ended.show.kind, "close");
+    ended.show.onClose(countdownEnded(ended), out);
 }
 
 void SimCore::send(Outbox& out) {
-  if (trace_)
-    for (const auto& line : out.traces_) trace_(line.network, line.kind, line.what);
-  delivery_.deliver(std::move(out.events_));
+    if (trace_)
+        for (const auto& line : out.traces_) trace_(line.network, line.kind, line.what);
+    delivery_.deliver(std::move(out.events_));
 }
 
 }  // namespace ads::sdk

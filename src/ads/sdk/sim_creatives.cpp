@@ -20,47 +20,47 @@ constexpr std::array<Rgba, 4> kPalette{{
 }};
 
 TextureRef solidTexture(int width, int height, const Rgba& colour) {
-  auto texture = std::make_shared<Texture>();
-  texture->width = width;
-  texture->height = height;
-  texture->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * colour.size());
-  for (std::size_t byte = 0; byte < texture->rgba.size(); ++byte) texture->rgba[byte] = colour[byte % colour.size()];
-  return texture;
+    auto texture = std::make_shared<Texture>();
+    texture->width = width;
+    texture->height = height;
+    texture->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * colour.size());
+    for (std::size_t byte = 0; byte < texture->rgba.size(); ++byte) texture->rgba[byte] = colour[byte % colour.size()];
+    return texture;
 }
 
 // Textures never change once made, so every ad of a colour shares them.
 struct ColourTextures {
-  TextureRef image;
-  TextureRef icon;
+    TextureRef image;
+    TextureRef icon;
 };
 
 const ColourTextures& texturesFor(int serial) {
-  static const auto textures = [] {
-    std::array<ColourTextures, kPalette.size()> made;
-    for (std::size_t i = 0; i < kPalette.size(); ++i)
-      made[i] = {solidTexture(320, 180, kPalette[i]), solidTexture(64, 64, kPalette[i])};
-    return made;
-  }();
-  return textures[static_cast<std::size_t>(serial) % textures.size()];
+    static const auto textures = [] {
+        std::array<ColourTextures, kPalette.size()> made;
+        for (std::size_t i = 0; i < kPalette.size(); ++i)
+            made[i] = {solidTexture(320, 180, kPalette[i]), solidTexture(64, 64, kPalette[i])};
+        return made;
+    }();
+    return textures[static_cast<std::size_t>(serial) % textures.size()];
 }
 
 }  // namespace
 
 std::string testAdLabel(std::string_view network, std::string_view kind, int serial) {
-  return "Test Ad: " + std::string(network) + " " + std::string(kind) + " #" + std::to_string(serial);
+    return "Test Ad: " + std::string(network) + " " + std::string(kind) + " #" + std::to_string(serial);
 }
 
 NativeAdContent testNativeAdContent(int serial) {
-  static const TextureRef adChoicesLogo = solidTexture(16, 16, {255, 255, 255, 255});
-  const ColourTextures& textures = texturesFor(serial);
-  return {
-      .images = {textures.image},
-      .icon = textures.icon,
-      .adChoicesLogo = adChoicesLogo,
-      .headline = "Test Ad: native headline #" + std::to_string(serial),
-      .callToAction = "Test Ad: Install",
-      .advertiser = "Test Ad: Sim Advertiser",
-  };
+    static const TextureRef adChoicesLogo = solidTexture(16, 16, {255, 255, 255, 255});
+    const ColourTextures& textures = texturesFor(serial);
+    return {
+        .images = {textures.image},
+        .icon = textures.icon,
+        .adChoicesLogo = adChoicesLogo,
+        .headline = "Test Ad: native headline #" + std::to_string(serial),
+        .callToAction = "Test Ad: Install",
+        .advertiser = "Test Ad: Sim Advertiser",
+    };
 }
 
 }  // namespace ads::sdk

@@ -28,20 +28,20 @@ namespace ads::sdk {
 
 // The core is a private base so that it exists before the two networks that use it.
 class SimNetwork final : private SimCore, public SimAdMob, public SimPellora {
- public:
-  explicit SimNetwork(const SimSettings& settings = {}, TraceHook trace = {});
-  ~SimNetwork() override;
+public:
+    explicit SimNetwork(const SimSettings& settings = {}, TraceHook trace = {});
+    ~SimNetwork() override;
 
-  using SimCore::update;           // once a frame, with platform time
-  using SimCore::isCovering;       // a full-screen ad is up
-  using SimCore::fullScreenAd;     // what to draw of it, if one is up
-  using SimCore::closeFullScreen;  // the player's close
-  using SimCore::skipFullScreen;   // the player's skip, for a Pellora ad: as its close
-  using SimCore::finishDelivery;   // delivers what is due and stops the worker; see EventDelivery
-  using SimAdMob::bannerLabel;     // the banner strip at the top, while one shows
+    using SimAdMob::bannerLabel;     // the banner strip at the top, while one shows
+    using SimCore::closeFullScreen;  // the player's close
+    using SimCore::finishDelivery;   // delivers what is due and stops the worker; see EventDelivery
+    using SimCore::fullScreenAd;     // what to draw of it, if one is up
+    using SimCore::isCovering;       // a full-screen ad is up
+    using SimCore::skipFullScreen;   // the player's skip, for a Pellora ad: as its close
+    using SimCore::update;           // once a frame, with platform time
 
-  using SimAdMob::initialize;
-  using SimPellora::initialize;
+    using SimAdMob::initialize;
+    using SimPellora::initialize;
 };
 
 }  // namespace ads::sdk
