@@ -2,6 +2,7 @@
 // later scene brings, and its end.
 
 #include <regex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,7 @@ struct LaterScene {
     const char* name;
     int scene;
     std::vector<std::string> calls;  // made while the later scene starts
+    friend void PrintTo(const LaterScene& c, std::ostream* out) { *out << c.name; }
 };
 
 class SecondController : public ControllerTest, public ::testing::WithParamInterface<LaterScene> {};
@@ -148,6 +150,7 @@ struct DestroyCase {
     void (GoogleAdMobController::*destroy)();
     void (GoogleAdMobController::*request)();
     std::vector<std::string> calls;
+    friend void PrintTo(const DestroyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DestroyedAd : public ControllerTest, public ::testing::WithParamInterface<DestroyCase> {};

@@ -2,6 +2,7 @@
 // and clear it, and the lines each event writes.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct RewardCase {
     RewardEvent event;
     std::vector<engine::LogLine> lines;
     std::string pendingAfter;
+    friend void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Reward : public ControllerTest, public ::testing::WithParamInterface<RewardCase> {
@@ -100,6 +102,7 @@ struct PendingCase {
     std::string pendingAfter;
     std::vector<std::string> calls;
     std::vector<engine::LogLine> lines;
+    friend void PrintTo(const PendingCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PendingReward : public ControllerTest, public ::testing::WithParamInterface<PendingCase> {};

@@ -2,6 +2,7 @@
 // state of the AdMob interstitial and the Pellora default placement; the interstitial's show and
 // reload cycle on the simulated network.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct InterstitialCase {
     bool pelloraReady;
     std::vector<std::string> calls;
     std::vector<engine::LogLine> lines;
+    friend void PrintTo(const InterstitialCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class InterstitialShow : public ControllerTest, public ::testing::WithParamInterface<InterstitialCase> {};

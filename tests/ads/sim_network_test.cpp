@@ -57,6 +57,28 @@ TEST_F(ControllerTest, WithAdsOffEveryLoadAndShowReportsItsFailure) {
     }
 }
 
+// The show starts the next load, which ends while the ad is still up; the shown ad still reports.
+TEST_F(ControllerTest, ARewardedInterstitialOnScreenWhileTheNextOneLoadsStillGrantsItsReward) {
+    bootWithSim({.loadLatencySeconds = 0.5, .autoCloseSeconds = 1.5});
+    run(2);
+    newLines();
+    const auto shown = controller().rewardedInterstitialAd();
+    ASSERT_NE(shown, nullptr);
+
+    controller().ShowRewardedInterstitialAd("100 coins");
+    run(6);
+
+    ASSERT_FALSE(sim_->isCovering());
+    EXPECT_EQ(newLines(), (std::vector<engine::LogLine>{
+                              infoLine("Rewarded interstitial ad has presented."),
+                              infoLine(" give 100 coins to player"),
+                              infoLine("Rewarded interstitial ad has received a paid event."),
+                              infoLine("Rewarded interstitial ad has dismissed presentation."),
+                          }));
+    EXPECT_EQ(controller().reward, "");
+    EXPECT_NE(controller().rewardedInterstitialAd(), shown);
+}
+
 class Delivery : public ControllerTest, public ::testing::WithParamInterface<bool> {
 protected:
     // A frame in which the main loop also reads what the handlers write, while the worker may be
