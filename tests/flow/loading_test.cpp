@@ -1,6 +1,7 @@
 // The loading pause: it asks for the interstitial as it starts and loads the frame station seven
 // seconds of game time later, whatever the ads did; its delayed call goes with its scene.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct AdState {
     const char* name;
     ads::sdk::SimSettings ads;
     const char* interstitial;  // what asking for it does: "show" or a new "request"
+    friend void PrintTo(const AdState& c, std::ostream* out) { *out << c.name; }
 };
 
 class LoadingPause : public FlowTest, public ::testing::WithParamInterface<AdState> {};
@@ -54,6 +56,7 @@ struct Replacement {
     const char* name;
     int scene;              // loaded 3 s into the pause
     std::vector<double> next;  // game times, from the first start, at which the pause's next runs
+    friend void PrintTo(const Replacement& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReplacedPause : public FlowTest, public ::testing::WithParamInterface<Replacement> {};

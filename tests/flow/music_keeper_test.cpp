@@ -2,6 +2,7 @@
 // loses that copy's object as it is created, and the first one's music is not restarted.
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Entered {
     const char* name;
     int scene;
     const char* newcomer;  // the object of the scene's own keeper
+    friend void PrintTo(const Entered& c, std::ostream* out) { *out << c.name; }
 };
 
 class SecondMusicKeeper : public FlowTest, public ::testing::WithParamInterface<Entered> {};

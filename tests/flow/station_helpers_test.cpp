@@ -2,6 +2,7 @@
 // hand-hint convention.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct CelebrationCase {
     const char* name;
     std::function<void(engine::Engine&)> alter;  // before the celebration
     std::vector<std::string> played;
+    friend void PrintTo(const CelebrationCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Celebration : public FlowTest, public ::testing::WithParamInterface<CelebrationCase> {};
