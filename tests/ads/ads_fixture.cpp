@@ -37,9 +37,7 @@ void ControllerTest::TearDown() {
     ads::setNetworks({});
 }
 
-engine::Engine& ControllerTest::bootWithFakes(const std::string& folder) {
-    return boot(folder, {&admob_, &pellora_});
-}
+engine::Engine& ControllerTest::bootWithFakes(const std::string& folder) { return boot(folder, {&admob_, &pellora_}); }
 
 engine::Engine& ControllerTest::bootWithSim(const ads::sdk::SimSettings& settings) {
     sim_ = std::make_unique<ads::sdk::SimNetwork>(settings, [this](auto network, auto kind, auto what) {

@@ -13,7 +13,9 @@ std::string joined(const std::vector<std::string>& words) {
     return text;
 }
 
-std::string numbered(std::string_view kind, std::size_t count) { return std::string(kind) + " " + std::to_string(count); }
+std::string numbered(std::string_view kind, std::size_t count) {
+    return std::string(kind) + " " + std::to_string(count);
+}
 
 }  // namespace
 

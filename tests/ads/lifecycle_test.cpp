@@ -29,8 +29,8 @@ TEST(ControllerSettings, DefaultsWhenTheSceneGivesNone) {
     EXPECT_EQ(c.InterstitiaId, "");
     EXPECT_EQ(c.RewardedId, "");
     EXPECT_EQ(c.RewardedInterstitialId, "");
-    EXPECT_TRUE(std::regex_match(c.TestingDeviceId,
-                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+    EXPECT_TRUE(
+        std::regex_match(c.TestingDeviceId, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
         << c.TestingDeviceId;
     EXPECT_EQ(c.reward, "");
     EXPECT_EQ(c.rewardedInterstitialAd(), nullptr);
@@ -81,8 +81,7 @@ TEST_P(MenuBanner, TheSecondRequestDestroysTheFirstBannerAndOneStays) {
     EXPECT_EQ(controller().bannerView(), admob_.banners[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(EitherOrder, MenuBanner,
-                         ::testing::Values(TL_ADS_FIXTURES, TL_ADS_FIXTURES "/menu_first"),
+INSTANTIATE_TEST_SUITE_P(EitherOrder, MenuBanner, ::testing::Values(TL_ADS_FIXTURES, TL_ADS_FIXTURES "/menu_first"),
                          [](const auto& test) { return test.index == 0 ? "ControllerFirst" : "MenuFirst"; });
 
 struct LaterScene {
@@ -126,15 +125,15 @@ TEST_P(SecondController, DestroysItsOwnObjectAndTheFirstKeepsItsSettingsAdsAndLi
     EXPECT_EQ(newLines(), (std::vector<engine::LogLine>{warningLine("The ad did not finish due to an error.")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, SecondController,
-    ::testing::Values(LaterScene{"CopyWithOtherSettings", kCopy, {}},
-                      // The menu's set-up asks the surviving controller for its banner.
-                      LaterScene{"BackInTheMenu",
-                                 kMenu,
-                                 {"banner 2 destroy", "create banner 3: banner-unit, smart banner at the top",
-                                  "banner 3 load: " + kDevices}}),
-    byName);
+INSTANTIATE_TEST_SUITE_P(Scenes, SecondController,
+                         ::testing::Values(LaterScene{"CopyWithOtherSettings", kCopy, {}},
+                                           // The menu's set-up asks the surviving controller for its banner.
+                                           LaterScene{"BackInTheMenu",
+                                                      kMenu,
+                                                      {"banner 2 destroy",
+                                                       "create banner 3: banner-unit, smart banner at the top",
+                                                       "banner 3 load: " + kDevices}}),
+                         byName);
 
 TEST_F(ControllerLifecycle, GoingWithItsObjectItLeavesPelloraAndTheInstanceEmpty) {
     bootWithFakes();

@@ -42,11 +42,21 @@ protected:
 
     void fire(RewardEvent event) {
         switch (event) {
-            case RewardEvent::Earned: admob_.rewardeds.at(0)->onUserEarnedReward.emit({"coins", 10}); break;
-            case RewardEvent::Paid: admob_.rewardedInterstitials.at(0)->onPaidEvent.emit({10'000, "USD"}); break;
-            case RewardEvent::PelloraFinished: pellora_.finish("rewardedVideo", ShowResult::Finished); break;
-            case RewardEvent::PelloraSkipped: pellora_.finish("rewardedVideo", ShowResult::Skipped); break;
-            case RewardEvent::PelloraFailed: pellora_.finish("video", ShowResult::Failed); break;
+            case RewardEvent::Earned:
+                admob_.rewardeds.at(0)->onUserEarnedReward.emit({"coins", 10});
+                break;
+            case RewardEvent::Paid:
+                admob_.rewardedInterstitials.at(0)->onPaidEvent.emit({10'000, "USD"});
+                break;
+            case RewardEvent::PelloraFinished:
+                pellora_.finish("rewardedVideo", ShowResult::Finished);
+                break;
+            case RewardEvent::PelloraSkipped:
+                pellora_.finish("rewardedVideo", ShowResult::Skipped);
+                break;
+            case RewardEvent::PelloraFailed:
+                pellora_.finish("video", ShowResult::Failed);
+                break;
         }
     }
 };
@@ -62,19 +72,19 @@ TEST_P(Reward, EventWritesItsLinesAndLeavesThePendingReward) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Reward,
-    ::testing::Values(
-        RewardCase{"EarnedOn100Coins", "100 coins", RewardEvent::Earned, {kGrant, kEarned10Coins}, ""},
-        RewardCase{"EarnedOnOtherText", "50 coins", RewardEvent::Earned, {kEarned10Coins}, ""},
-        RewardCase{"EarnedOnOtherCase", "100 Coins", RewardEvent::Earned, {kEarned10Coins}, ""},
-        RewardCase{"EarnedWithNonePending", "", RewardEvent::Earned, {kEarned10Coins}, ""},
-        RewardCase{"PaidOn100Coins", "100 coins", RewardEvent::Paid, {kGrant, kPaid}, ""},
-        RewardCase{"PaidOnOtherText", "2 gems", RewardEvent::Paid, {kPaid}, ""},
-        RewardCase{"FinishedOn100Coins", "100 coins", RewardEvent::PelloraFinished, {kGrant}, ""},
-        RewardCase{"FinishedOnTrailingBlank", "100 coins ", RewardEvent::PelloraFinished, {}, ""},
-        RewardCase{"FinishedOnOtherText", "2 gems", RewardEvent::PelloraFinished, {}, ""},
-        RewardCase{"SkippedOn100Coins", "100 coins", RewardEvent::PelloraSkipped, {}, "100 coins"},
-        RewardCase{"FailedOn100Coins", "100 coins", RewardEvent::PelloraFailed, {kShowFailed}, "100 coins"},
-        RewardCase{"FailedOnOtherText", "2 gems", RewardEvent::PelloraFailed, {kShowFailed}, "2 gems"}),
+    ::testing::Values(RewardCase{"EarnedOn100Coins", "100 coins", RewardEvent::Earned, {kGrant, kEarned10Coins}, ""},
+                      RewardCase{"EarnedOnOtherText", "50 coins", RewardEvent::Earned, {kEarned10Coins}, ""},
+                      RewardCase{"EarnedOnOtherCase", "100 Coins", RewardEvent::Earned, {kEarned10Coins}, ""},
+                      RewardCase{"EarnedWithNonePending", "", RewardEvent::Earned, {kEarned10Coins}, ""},
+                      RewardCase{"PaidOn100Coins", "100 coins", RewardEvent::Paid, {kGrant, kPaid}, ""},
+                      RewardCase{"PaidOnOtherText", "2 gems", RewardEvent::Paid, {kPaid}, ""},
+                      RewardCase{"FinishedOn100Coins", "100 coins", RewardEvent::PelloraFinished, {kGrant}, ""},
+                      RewardCase{"FinishedOnTrailingBlank", "100 coins ", RewardEvent::PelloraFinished, {}, ""},
+                      RewardCase{"FinishedOnOtherText", "2 gems", RewardEvent::PelloraFinished, {}, ""},
+                      RewardCase{"SkippedOn100Coins", "100 coins", RewardEvent::PelloraSkipped, {}, "100 coins"},
+                      RewardCase{
+                          "FailedOn100Coins", "100 coins", RewardEvent::PelloraFailed, {kShowFailed}, "100 coins"},
+                      RewardCase{"FailedOnOtherText", "2 gems", RewardEvent::PelloraFailed, {kShowFailed}, "2 gems"}),
     byName);
 
 TEST_F(ControllerTest, EarnedAmountIsWrittenAsAGeneralDecimalNumber) {
@@ -126,23 +136,45 @@ TEST_P(PendingReward, IsSetOnlyByARewardedShowThatReachesAShow) {
 
 const std::string kLoadRewardedInterstitial = "load rewarded interstitial: rewarded-interstitial-unit, " + kDevices;
 
-INSTANTIATE_TEST_SUITE_P(
-    Shows, PendingReward,
-    ::testing::Values(
-        // No loaded test: a held rewarded ad is shown, and not reloaded.
-        PendingCase{"RewardedHeld", false, false, [](auto& c) { c.ShowRewardedAd("100 coins"); }, "100 coins",
-                    {"rewarded 1 show"}, {}},
-        PendingCase{"RewardedInterstitialHeld", true, false,
-                    [](auto& c) { c.ShowRewardedInterstitialAd("100 coins"); }, "100 coins",
-                    {"rewarded interstitial 1 show", kLoadRewardedInterstitial}, {}},
-        PendingCase{"RewardedInterstitialNoneHeld", false, false,
-                    [](auto& c) { c.ShowRewardedInterstitialAd("100 coins"); }, "earlier",
-                    {kLoadRewardedInterstitial}, {}},
-        PendingCase{"PelloraRewardedReady", false, true, [](auto& c) { c.ShowPelloraRewarded("100 coins"); },
-                    "100 coins", {"pellora show rewardedVideo"}, {}},
-        PendingCase{"PelloraRewardedNotReady", false, false, [](auto& c) { c.ShowPelloraRewarded("100 coins"); },
-                    "earlier", {}, {infoLine("Pellora Rerwarded Ad is not Ready")}}),
-    byName);
+INSTANTIATE_TEST_SUITE_P(Shows, PendingReward,
+                         ::testing::Values(
+                             // No loaded test: a held rewarded ad is shown, and not reloaded.
+                             PendingCase{"RewardedHeld",
+                                         false,
+                                         false,
+                                         [](auto& c) { c.ShowRewardedAd("100 coins"); },
+                                         "100 coins",
+                                         {"rewarded 1 show"},
+                                         {}},
+                             PendingCase{"RewardedInterstitialHeld",
+                                         true,
+                                         false,
+                                         [](auto& c) { c.ShowRewardedInterstitialAd("100 coins"); },
+                                         "100 coins",
+                                         {"rewarded interstitial 1 show", kLoadRewardedInterstitial},
+                                         {}},
+                             PendingCase{"RewardedInterstitialNoneHeld",
+                                         false,
+                                         false,
+                                         [](auto& c) { c.ShowRewardedInterstitialAd("100 coins"); },
+                                         "earlier",
+                                         {kLoadRewardedInterstitial},
+                                         {}},
+                             PendingCase{"PelloraRewardedReady",
+                                         false,
+                                         true,
+                                         [](auto& c) { c.ShowPelloraRewarded("100 coins"); },
+                                         "100 coins",
+                                         {"pellora show rewardedVideo"},
+                                         {}},
+                             PendingCase{"PelloraRewardedNotReady",
+                                         false,
+                                         false,
+                                         [](auto& c) { c.ShowPelloraRewarded("100 coins"); },
+                                         "earlier",
+                                         {},
+                                         {infoLine("Pellora Rerwarded Ad is not Ready")}}),
+                         byName);
 
 TEST_F(ControllerTest, AFailedRewardedInterstitialLoadIsSilentAndKeepsTheAdHeldBefore) {
     bootWithFakes();

@@ -34,18 +34,25 @@ TEST_F(ControllerTest, WithAdsOffEveryLoadAndShowReportsItsFailure) {
         std::string pendingAfter;
     } steps[] = {
         {"interstitial", [](auto& c) { c.ShowInterstitialAd(); }, {kAdsOff}, ""},
-        {"AdMob or Pellora", [](auto& c) { c.ShowAdmobORPelloraInterstitial(); },
-         {infoLine("interstitial not loaded"), kAdsOff}, ""},
+        {"AdMob or Pellora",
+         [](auto& c) { c.ShowAdmobORPelloraInterstitial(); },
+         {infoLine("interstitial not loaded"), kAdsOff},
+         ""},
         {"Pellora or AdMob", [](auto& c) { c.ShowPelloraORAdmobInterstitial(); }, {kAdsOff}, ""},
-        {"Pellora", [](auto& c) { c.ShowPelloraInterstitial(); }, {warningLine("The ad did not finish due to an error.")},
+        {"Pellora",
+         [](auto& c) { c.ShowPelloraInterstitial(); },
+         {warningLine("The ad did not finish due to an error.")},
          ""},
         // The held rewarded ad is shown untested; its show fails and the reward stays pending.
-        {"rewarded", [](auto& c) { c.ShowRewardedAd("100 coins"); },
+        {"rewarded",
+         [](auto& c) { c.ShowRewardedAd("100 coins"); },
          {infoLine("HandleRewardedAdFailedToShow event received with message: The ad is not ready to be shown.")},
          "100 coins"},
         {"rewarded interstitial", [](auto& c) { c.ShowRewardedInterstitialAd("50 gems"); }, {}, "100 coins"},
-        {"Pellora rewarded", [](auto& c) { c.ShowPelloraRewarded("50 gems"); },
-         {infoLine("Pellora Rerwarded Ad is not Ready")}, "100 coins"},
+        {"Pellora rewarded",
+         [](auto& c) { c.ShowPelloraRewarded("50 gems"); },
+         {infoLine("Pellora Rerwarded Ad is not Ready")},
+         "100 coins"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -111,7 +118,7 @@ TEST_P(Delivery, EventsReachTheHandlersOnTheMainLoopInTheOrderTheyHappened) {
     controller().ShowPelloraInterstitial();
     controller().ShowPelloraInterstitial();  // refused: the first one covers the game
     runReading(static_cast<int>(ads::sdk::SimCore::kCountdownSeconds / kFrame));
-    sim_->closeFullScreen();                 // finished, with no reward pending
+    sim_->closeFullScreen();  // finished, with no reward pending
     sim_->finishDelivery();
     engine_->step(kFrame);
 

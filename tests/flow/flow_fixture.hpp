@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace flowtest {
 enum FixtureScene { kMenu = 0, kLoading = 1, kStation = 2, kRadio = 3 };
 
 inline constexpr double kFrame = 0.25;  // exact in binary, so game times add up exactly
+
+// Names parameterised cases after their `name` field.
+inline constexpr auto byName = [](const auto& test) { return std::string(test.param.name); };
 
 class FlowTest : public ::testing::Test {
 protected:

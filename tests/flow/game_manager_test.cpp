@@ -14,8 +14,8 @@ using flow::GameManager;
 
 TEST_F(FlowTest, GameManagerStartsWithNoColourAndStaysTheSameObjectAcrossScenes) {
     GameManager& first = GameManager::Instance();
-    for (bool GameManager::*flag : {&GameManager::red, &GameManager::yellow, &GameManager::purple,
-                                    &GameManager::black, &GameManager::blue, &GameManager::pink})
+    for (bool GameManager::*flag : {&GameManager::red, &GameManager::yellow, &GameManager::purple, &GameManager::black,
+                                    &GameManager::blue, &GameManager::pink})
         EXPECT_FALSE(first.*flag);
 
     first.purple = true;

@@ -44,17 +44,16 @@ TEST_P(LoadingPause, AsksForTheInterstitialThenLoadsTheFrameStationSevenSecondsA
     EXPECT_EQ(adEvents[0]["what"], GetParam().interstitial);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ads, LoadingPause,
-    ::testing::Values(AdState{"InterstitialLoaded", {.loadLatencySeconds = 0.5}, "show"},
-                      AdState{"InterstitialStillLoading", {.loadLatencySeconds = 60}, "request"},
-                      AdState{"NoFill", {.fillRate = 0, .loadLatencySeconds = 0.5}, "request"},
-                      AdState{"AdsOff", {.loadLatencySeconds = 0.5, .off = true}, "request"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ads, LoadingPause,
+                         ::testing::Values(AdState{"InterstitialLoaded", {.loadLatencySeconds = 0.5}, "show"},
+                                           AdState{"InterstitialStillLoading", {.loadLatencySeconds = 60}, "request"},
+                                           AdState{"NoFill", {.fillRate = 0, .loadLatencySeconds = 0.5}, "request"},
+                                           AdState{"AdsOff", {.loadLatencySeconds = 0.5, .off = true}, "request"}),
+                         byName);
 
 struct Replacement {
     const char* name;
-    int scene;              // loaded 3 s into the pause
+    int scene;                 // loaded 3 s into the pause
     std::vector<double> next;  // game times, from the first start, at which the pause's next runs
     friend void PrintTo(const Replacement& c, std::ostream* out) { *out << c.name; }
 };
@@ -77,12 +76,11 @@ TEST_P(ReplacedPause, ItsDelayedCallNeverRunsInTheSceneAfterIt) {
     EXPECT_EQ(next, GetParam().next);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, ReplacedPause,
-    ::testing::Values(Replacement{"ByAnotherScene", kRadio, {}},
-                      // A new pause schedules its own call, 7 s after it starts at 3.25 s.
-                      Replacement{"ByANewPause", kLoading, {10.25}}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scenes, ReplacedPause,
+                         ::testing::Values(Replacement{"ByAnotherScene", kRadio, {}},
+                                           // A new pause schedules its own call, 7 s after it starts at 3.25 s.
+                                           Replacement{"ByANewPause", kLoading, {10.25}}),
+                         byName);
 
 }  // namespace
 }  // namespace flowtest

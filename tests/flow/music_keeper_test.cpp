@@ -54,12 +54,11 @@ TEST_P(SecondMusicKeeper, LeavesExactlyTheFirstOnePlayingOnAndTheNewcomersObject
         EXPECT_FALSE(object->name() == GetParam().newcomer && object->id() != music.id()) << object->name();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, SecondMusicKeeper,
-    ::testing::Values(Entered{"WithAnotherKeeper", kRadio, "radio"},
-                      // Home again: the menu's own keeper, on an object of the same name.
-                      Entered{"BackInTheMenu", kMenu, "music"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scenes, SecondMusicKeeper,
+                         ::testing::Values(Entered{"WithAnotherKeeper", kRadio, "radio"},
+                                           // Home again: the menu's own keeper, on an object of the same name.
+                                           Entered{"BackInTheMenu", kMenu, "music"}),
+                         byName);
 
 }  // namespace
 }  // namespace flowtest

@@ -39,13 +39,12 @@ const std::vector<std::string> kAll{"1", "2", "3", "4", "5", "great"};
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, Celebration,
-    ::testing::Values(CelebrationCase{"AllThere", [](engine::Engine&) {}, kAll},
-                      CelebrationCase{"NoThree", [](engine::Engine& e) { e.destroy(e.find("3")); }, {"1", "2"}},
-                      CelebrationCase{"ThreeWithoutParticles", [](engine::Engine& e) { e.find("3").particles.reset(); },
-                                      {"1", "2"}},
-                      CelebrationCase{"NoCheer", [](engine::Engine& e) { e.destroy(e.find("great")); },
-                                      {"1", "2", "3", "4", "5"}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    ::testing::Values(
+        CelebrationCase{"AllThere", [](engine::Engine&) {}, kAll},
+        CelebrationCase{"NoThree", [](engine::Engine& e) { e.destroy(e.find("3")); }, {"1", "2"}},
+        CelebrationCase{"ThreeWithoutParticles", [](engine::Engine& e) { e.find("3").particles.reset(); }, {"1", "2"}},
+        CelebrationCase{"NoCheer", [](engine::Engine& e) { e.destroy(e.find("great")); }, {"1", "2", "3", "4", "5"}}),
+    byName);
 
 TEST_F(FlowTest, AHandHintIsShownWhiteOpaqueAndHiddenWhiteClearAndNothingElseOfItChanges) {
     boot({}, kStation);
