@@ -84,23 +84,23 @@ sdk::AdRequest GoogleAdMobController::CreateAdRequest() const {
 }
 
 // SDK events may come from any thread; everything they touch is touched on the main loop only.
-void GoogleAdMobController::onMainLoop(std::function<void(GoogleAdMobController&)> handler) {
-    engine::Engine* loop = &engine();
-    const engine::BehaviourId self = id();
-    loop->post([loop, self, handler = std::move(handler)] {
+GoogleAdMobController::MainLoop GoogleAdMobController::mainLoop() const { return {&engine(), id()}; }
+
+void GoogleAdMobController::MainLoop::post(std::function<void(GoogleAdMobController&)> handler) const {
+    loop->post([loop = loop, self = self, handler = std::move(handler)] {
         if (auto* controller = dynamic_cast<GoogleAdMobController*>(loop->behaviourById(self))) handler(*controller);
     });
 }
 
 template <class... Args>
 auto GoogleAdMobController::relay(void (GoogleAdMobController::*handler)(const Args&...)) {
-    return [this, handler](const Args&... args) {
-        onMainLoop([handler, args...](GoogleAdMobController& c) { (c.*handler)(args...); });
+    return [to = mainLoop(), handler](const Args&... args) {
+        to.post([handler, args...](GoogleAdMobController& c) { (c.*handler)(args...); });
     };
 }
 
 auto GoogleAdMobController::relay(void (GoogleAdMobController::*handler)()) {
-    return [this, handler] { onMainLoop([handler](GoogleAdMobController& c) { (c.*handler)(); }); };
+    return [to = mainLoop(), handler] { to.post([handler](GoogleAdMobController& c) { (c.*handler)(); }); };
 }
 
 void GoogleAdMobController::connectShared(sdk::AdEvents& events) {
@@ -290,7 +290,7 @@ void GoogleAdMobController::onPelloraError(std::string_view) {}
 void GoogleAdMobController::onPelloraStart(std::string_view) {}
 
 void GoogleAdMobController::onPelloraFinish(std::string_view, sdk::ShowResult result) {
-    onMainLoop([result](GoogleAdMobController& c) {
+    mainLoop().post([result](GoogleAdMobController& c) {
         if (result == sdk::ShowResult::Failed)
             c.engine().log().warn("The ad did not finish due to an error.");
         else if (result == sdk::ShowResult::Finished)

@@ -86,8 +86,14 @@ public:
 
 private:
     sdk::AdRequest CreateAdRequest() const;
-    // Runs `handler` on the main loop, on this controller if it still exists by then.
-    void onMainLoop(std::function<void(GoogleAdMobController&)> handler);
+    // Where SDK events go: the main loop, to this controller if it still exists by then. A copy
+    // of it, not the controller, is what the ads' handlers hold.
+    struct MainLoop {
+        engine::Engine* loop;
+        engine::BehaviourId self;
+        void post(std::function<void(GoogleAdMobController&)> handler) const;
+    };
+    MainLoop mainLoop() const;
     template <class... Args>
     auto relay(void (GoogleAdMobController::*handler)(const Args&...));
     auto relay(void (GoogleAdMobController::*handler)());
