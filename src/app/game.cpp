@@ -60,6 +60,7 @@ Game::Game(const Options& options) : options_(options), content_(options.content
         const auto view = frontend::letterbox(options_.width, options_.height, engine::Camera{}.aspect);
         engine_->setViewport({static_cast<float>(view.w), static_cast<float>(view.h)});
     }
+    engine_->checkScenes();  // a bad scene file is reported before play, not mid-game
     engine_->boot(options_.scene);
     if (options_.autoplay)
         autoplay_ = std::make_unique<autoplay::Autoplay>(*engine_, options_.seed, [this] { return closeFullScreenAd(); });

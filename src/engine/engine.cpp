@@ -42,6 +42,10 @@ SceneData Engine::readScene(int index) const {
                          &config_.collections);
 }
 
+void Engine::checkScenes() const {
+    for (int i = 0; i < sceneCount(); ++i) readScene(i);
+}
+
 void Engine::boot(int firstScene) {
     if (firstScene != 0) {
         // As if the game had passed through scene 0: only what makes itself persistent stays.

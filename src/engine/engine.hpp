@@ -55,6 +55,8 @@ public:
     // Scenes. boot() loads the first scene at once; with a first scene other than 0, the objects
     // of scene 0 that make themselves persistent are created first. Throws SceneError.
     void boot(int firstScene = 0);
+    // Reads every scene of the table, throwing SceneError for the first bad one.
+    void checkScenes() const;
     void loadScene(int index);  // takes effect at the end of the frame
     int sceneIndex() const { return sceneIndex_; }
     int sceneCount() const { return static_cast<int>(sceneTable_.size()); }

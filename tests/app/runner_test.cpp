@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/options.hpp"
+#include "engine/scene_error.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -160,6 +161,27 @@ TEST(HeadlessRunner, ADumpHoldsEveryObjectWithItsPlacementAndRunningTweens) {
     ASSERT_EQ((*title)["tweens"].size(), 1u);
     EXPECT_EQ((*title)["tweens"][0]["kind"], "move");
     EXPECT_EQ((*title)["tweens"][0]["onComplete"], "showCar");
+}
+
+}  // namespace
+
+namespace {
+
+// A broken station is reported as the game starts, not when play reaches it.
+TEST(HeadlessRunner, EverySceneIsCheckedBeforePlay) {
+    TempDir dir;
+    const auto broken = dir / "broken.json";
+    std::ofstream(broken) << R"({"objects": [{"name": "a", "sprite": {"size": [1]}}]})";
+    app::Options options = testsupport::headlessOptions(dir);
+    options.scenes = testsupport::stageScenes(dir, {testsupport::contentScene("main_menu.json"), broken}).string();
+    try {
+        app::Game game(options);
+        ADD_FAILURE() << "the broken scene was accepted";
+    } catch (const engine::SceneError& e) {
+        const std::string line = e.what();
+        EXPECT_NE(line.find("broken.json: /objects/0/sprite/size: expected an array of 2 numbers"), std::string::npos)
+            << line;
+    }
 }
 
 }  // namespace
