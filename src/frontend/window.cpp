@@ -11,7 +11,7 @@
 #include "frontend/frame_painter.hpp"
 #include "frontend/game_clock.hpp"
 #include "frontend/input.hpp"
-#include "frontend/inspector.hpp"
+#include "frontend/debug_overlay.hpp"
 
 namespace frontend {
 namespace {
@@ -60,7 +60,7 @@ struct Session {
     SDL_Renderer* renderer;
     FramePainter painter;
     Audio audio;
-    Inspector inspector;
+    DebugOverlay debugOverlay;
     Lifecycle lifecycle;
     FixedStep clock;
     PointerInput input;
@@ -70,7 +70,7 @@ struct Session {
 
     Session(engine::Engine& e, const FrameHooks& h, SDL_Window* w, SDL_Renderer* r, const WindowOptions& options)
         : engine(e), hooks(h), window(w), renderer(r), painter(r, options.contentFolder),
-          audio(options.contentFolder + "/sounds", options.mute), inspector(r, painter.text()) {}
+          audio(options.contentFolder + "/sounds", options.mute), debugOverlay(r, painter.text()) {}
 
     engine::Vec2 viewport() const {
         return {static_cast<float>(geometry.view.w), static_cast<float>(geometry.view.h)};
@@ -89,7 +89,7 @@ struct Session {
             switch (event.key.keysym.sym) {
             case SDLK_ESCAPE: running = false; break;
             case SDLK_F11: toggleFullscreen(); break;
-            case SDLK_F1: inspector.toggle(); break;
+            case SDLK_F1: debugOverlay.toggle(); break;
             case SDLK_m: audio.toggleMute(); break;
             default: break;
             }
@@ -118,9 +118,9 @@ struct Session {
         if (!lifecycle.away()) {
             const ViewRect view = painter.paint(engine, static_cast<int>(geometry.pixels.x),
                                                 static_cast<int>(geometry.pixels.y), hooks.overlays);
-            inspector.draw(engine, {static_cast<float>(view.w), static_cast<float>(view.h)});
+            debugOverlay.draw(engine, {static_cast<float>(view.w), static_cast<float>(view.h)});
             SDL_RenderPresent(renderer);
-            inspector.framePresented(realDt);
+            debugOverlay.framePresented(realDt);
         }
         if (hooks.stop && hooks.stop()) running = false;
     }

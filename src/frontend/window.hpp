@@ -7,7 +7,7 @@
 //   hooks.overlays.push_back(&bannerOverlay);
 //   return frontend::runWindow(engine, options, hooks);
 //
-// Keys: Escape quits, F11 toggles fullscreen, F1 the inspector, M mute. Closing the window,
+// Keys: Escape quits, F11 toggles fullscreen, F1 the debug overlay, M mute. Closing the window,
 // SIGINT and SIGTERM quit too. While the window is minimised or the app is in the background,
 // or an overlay covers the game, no game time passes and the game's sound is paused.
 

@@ -1,4 +1,4 @@
-#include "frontend/inspector.hpp"
+#include "frontend/debug_overlay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ void pointAt(engine::Engine& engine, engine::Vec2 world) {
     engine.setPointer(engine.camera().worldToScreen({world.x, world.y, 0}, {1280, 720}), false);
 }
 
-TEST(Inspector, NamesWhatAPressWouldHitElseTheTopmostSprite) {
+TEST(DebugOverlay, NamesWhatAPressWouldHitElseTheTopmostSprite) {
     FixtureScene scene;
     scene.sprite("back", "red", {0, 0, 0}, {4, 4}, 0);
     scene.sprite("front", "blue", {1, 0, 0}, {2, 2}, 1);
@@ -37,7 +37,7 @@ TEST(Inspector, NamesWhatAPressWouldHitElseTheTopmostSprite) {
     }
 }
 
-TEST(Inspector, OutlinesCollidersAndDropTargetsOnlyWhenShown) {
+TEST(DebugOverlay, OutlinesCollidersAndDropTargetsOnlyWhenShown) {
     FixtureScene scene;
     engine::GameObject& button = scene.engine.createObject("button");
     button.setLocalPosition({-3, 0, 0});
@@ -48,17 +48,17 @@ TEST(Inspector, OutlinesCollidersAndDropTargetsOnlyWhenShown) {
     Pictures pictures(1280, 720, frontend_test::kFixtureContent);
     Fonts fonts;
     TextCache text(pictures.renderer(), fonts);
-    Inspector inspector(pictures.renderer(), text);
+    DebugOverlay debugOverlay(pictures.renderer(), text);
     const auto drawWith = [&] {
         pictures.draw(scene.engine);
-        inspector.draw(scene.engine, {1280, 720});
+        debugOverlay.draw(scene.engine, {1280, 720});
         SDL_RenderFlush(pictures.renderer());
     };
     // The left edges of the two boxes, at world x -4 and 2.
     const int colliderEdge = 640 - 4 * 72, targetEdge = 640 + 2 * 72;
     drawWith();
     EXPECT_EQ(pictures.pixel(colliderEdge, 360), frontend_test::kBackground);
-    inspector.toggle();
+    debugOverlay.toggle();
     drawWith();
     EXPECT_NE(pictures.pixel(colliderEdge, 360), frontend_test::kBackground);
     EXPECT_NE(pictures.pixel(targetEdge, 360), frontend_test::kBackground);

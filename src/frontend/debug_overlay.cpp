@@ -1,4 +1,4 @@
-#include "frontend/inspector.hpp"
+#include "frontend/debug_overlay.hpp"
 
 #include <array>
 #include <cmath>
@@ -33,7 +33,7 @@ std::string objectUnderPointer(const engine::Engine& engine) {
     return best ? best->name() : std::string();
 }
 
-void Inspector::framePresented(double realDt) {
+void DebugOverlay::framePresented(double realDt) {
     ++frames_;
     window_ += realDt;
     if (window_ >= 0.5) {
@@ -43,7 +43,7 @@ void Inspector::framePresented(double realDt) {
     }
 }
 
-void Inspector::line(const std::string& text, float x, float& y, float size) {
+void DebugOverlay::line(const std::string& text, float x, float& y, float size) {
     const TextTexture t = text_.get(text, FontFace::Regular, static_cast<int>(std::lround(size)));
     if (!t.texture) return;
     const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
@@ -51,7 +51,7 @@ void Inspector::line(const std::string& text, float x, float& y, float size) {
     y += h;
 }
 
-void Inspector::draw(const engine::Engine& engine, engine::Vec2 viewport) {
+void DebugOverlay::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     if (!shown_) return;
     const ViewMapping view{engine.camera(), viewport};
     for (const auto& object : engine.objects()) {

@@ -1,5 +1,5 @@
 #pragma once
-// The F1 inspector over the view: the object under the pointer, collider boxes, the world
+// The F1 debug overlay over the view: the object under the pointer, collider boxes, the world
 // bounds of drop targets (sprite objects named "rect..."), running tweens and routines, and
 // frames per second.
 
@@ -12,13 +12,13 @@ struct SDL_Renderer;
 
 namespace frontend {
 
-// The name the inspector shows for the pointer: the object a press would hit, else the topmost
+// The name the debug overlay shows for the pointer: the object a press would hit, else the topmost
 // sprite under it, else nothing.
 std::string objectUnderPointer(const engine::Engine& engine);
 
-class Inspector {
+class DebugOverlay {
 public:
-    Inspector(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(text) {}
+    DebugOverlay(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(text) {}
 
     void toggle() { shown_ = !shown_; }
     // Counts a presented frame, for the frame rate.
