@@ -66,9 +66,7 @@ void Engine::performLoad(int index) {
     SceneData next = readScene(index);  // before anything changes: a bad file leaves the scene as it was
     for (auto& object : objects_)
         if (!object->persistent_ && !object->parent_) destroy(*object);
-    removeDead();
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [&](const Call& c) { return !behaviourById(c.owner); }),
-                 calls_.end());
+    removeDead();  // with the objects go their behaviours' tweens, calls and routines
     scene_ = std::move(next);
     sceneIndex_ = index;
     updateClock();
