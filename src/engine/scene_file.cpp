@@ -1,5 +1,6 @@
 #include "engine/scene_file.hpp"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+
+constexpr double kLargestNumber = 1e6;  // far beyond any scene's needs, well within a float
 
 // Reads one scene file, keeping the JSON path of what it reads for its errors.
 class Reader {
@@ -54,7 +57,9 @@ private:
 
     float number(const json& j, const std::string& path) const {
         if (!j.is_number()) fail(path, "expected a number");
-        return j.get<float>();
+        const double value = j.get<double>();
+        if (std::abs(value) > kLargestNumber) fail(path, "expected a number of at most 1e6 in size");
+        return static_cast<float>(value);
     }
 
     std::string text(const json& j, const std::string& path) const {

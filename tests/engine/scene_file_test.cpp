@@ -75,6 +75,8 @@ TEST(SceneFile, EachBadFileGivesOneLineNamingFilePathAndFault) {
         {"position too short", scene(R"({"name": "a", "position": [1]})"),
          "bad.json: /objects/0/position: expected an array of 2 or 3 numbers"},
         {"position not numbers", scene(R"({"name": "a", "position": ["1", 0]})"), "bad.json: /objects/0/position/0: expected a number"},
+        {"position out of range", scene(R"({"name": "a", "position": [0, 1e39]})"),
+         "bad.json: /objects/0/position/1: expected a number of at most 1e6 in size"},
         {"scale not a list", scene(R"({"name": "a", "scale": true})"), "bad.json: /objects/0/scale: expected an array of 2 or 3 numbers"},
         {"colour text", scene(R"({"name": "a", "sprite": {"colour": "#12345"}})"),
          R"(bad.json: /objects/0/sprite/colour: expected a colour "#rrggbb" or "#rrggbbaa")"},
