@@ -18,6 +18,18 @@ std::ofstream openOutput(const std::string& path, const char* what) {
     return out;
 }
 
+// Headless, a full-screen ad closes itself; in the window the player closes it.
+ads::sdk::SimSettings adSettings(const Options& o) {
+    ads::sdk::SimSettings ads;
+    ads.fillRate = o.adFill;
+    ads.seed = o.seed;
+    ads.loadLatencySeconds = o.adLatency;
+    ads.deliverOnWorkerThread = o.adThreads;
+    ads.autoCloseSeconds = o.headless ? o.adClose : 0;
+    ads.off = o.ads == "off";
+    return ads;
+}
+
 }  // namespace
 
 Game::Game(const Options& options) : options_(options), content_(options.content.empty() ? TL_CONTENT_DIR : options.content) {
@@ -26,14 +38,7 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     registerGameBehaviours(config.registry);
     config.collections = engine::SpriteCollections::load(content_ + "/art/collections.json");
     config.seed = options_.seed;
-    ads::sdk::SimSettings ads;
-    ads.fillRate = options_.adFill;
-    ads.seed = options_.seed;
-    ads.loadLatencySeconds = options_.adLatency;
-    ads.deliverOnWorkerThread = options_.adThreads;
-    ads.autoCloseSeconds = options_.headless ? options_.adClose : 0;
-    ads.off = options_.ads == "off";
-    adNetwork_ = std::make_unique<ads::sdk::SimNetwork>(ads, [this](auto network, auto kind, auto what) {
+    adNetwork_ = std::make_unique<ads::sdk::SimNetwork>(adSettings(options_), [this](auto network, auto kind, auto what) {
         if (engine_) engine_->trace().event("ad", {{"network", network}, {"kind", kind}, {"what", what}});
     });
     ads::setNetworks({adNetwork_.get(), adNetwork_.get()});
