@@ -2,6 +2,7 @@
 
 #include "app/autoplay/button_actor.hpp"
 #include "app/autoplay/drag_actor.hpp"
+#include "app/autoplay/eager_tap_actor.hpp"
 #include "app/autoplay/hint_actor.hpp"
 #include "engine/engine.hpp"
 
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<Actor>> makeActors() {
     actors.push_back(std::make_unique<ButtonActor>());
     actors.push_back(std::make_unique<DragActor>());
     actors.push_back(std::make_unique<HintActor>());
+    actors.push_back(std::make_unique<EagerTapActor>());
     return actors;
 }
 

@@ -1,0 +1,46 @@
+#include "app/autoplay/eager_tap_actor.hpp"
+
+#include "app/autoplay/button_watch.hpp"
+#include "engine/engine.hpp"
+
+namespace app::autoplay {
+namespace {
+
+constexpr float kStill = 0.02f;  // world units a tap point may drift per frame and still count as still
+
+bool onScreen(const engine::Engine& engine, engine::Vec3 point) {
+    const engine::Vec2 screen = engine.camera().worldToScreen(point, engine.viewport());
+    return screen.x >= 0 && screen.y >= 0 && screen.x <= engine.viewport().x && screen.y <= engine.viewport().y;
+}
+
+}  // namespace
+
+void EagerTapActor::sceneChanged() {
+    eager_.reset();
+    tapped_.clear();
+    lastPoints_.clear();
+}
+
+// Whether the button is enabled is not for a child to know: it is riding in, so it is tapped.
+std::optional<Gesture> EagerTapActor::act(const Context& context) {
+    if (!eager_) {
+        // Drawn from a copy, so that the other habits' choices stay as the seed makes them.
+        std::mt19937_64 peek = context.random;
+        eager_ = std::bernoulli_distribution(0.5)(peek);
+    }
+    if (!*eager_) return std::nullopt;
+    std::optional<Gesture> chosen;
+    for (const WatchedButton& b : context.buttons.buttons()) {
+        auto [it, fresh] = lastPoints_.try_emplace(b.object->id(), b.point);
+        const bool moving = !fresh && (b.point - it->second).length() > kStill;
+        it->second = b.point;
+        if (chosen || !moving || !b.object->collider || ButtonWatch::leavesGame(b) ||
+            !onScreen(context.engine, b.point) || context.engine.topmostHit({b.point.x, b.point.y}) != b.object ||
+            !tapped_.insert(b.object->id()).second)
+            continue;
+        chosen = Gesture::tap(b.point);
+    }
+    return chosen;
+}
+
+}  // namespace app::autoplay
