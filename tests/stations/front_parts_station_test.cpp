@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -347,6 +348,35 @@ TEST(FrontPartsFinishTest, TheBonnetHidesBatteryAndGeneratorAndSceneFiveLoads2Po
     // The routine starts on the frame after the snap's end and resumes on the frame after each wait.
     EXPECT_NEAR((*load)["t"].get<double>() - (*snap)["t"].get<double>(), 2.6 + kFrame, kFrame + kTraceTime);
     EXPECT_FALSE(trace.first("call", {{"method", "next"}}));
+}
+
+// As `tinkerlane --headless --autoplay --seed N --exit-on-scene 5 --scene 4`: seed 1 taps
+// the parts as they ride in, seed 2 waits for every hint.
+TEST(FrontPartsAutoplayTest, PlaysIntoSceneFiveWithEachPartTakenOnceWhetherTappedEarlyOrNot) {
+    std::size_t earlyTaps = 0;
+    for (std::uint64_t seed : {1, 2}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        testsupport::TempDir dir;
+        app::Options options = testsupport::headlessOptions(dir);
+        options.scene = 4;
+        options.autoplay = true;
+        options.seed = seed;
+        options.exitOnScene = 5;
+        options.seconds = 120;
+        const testsupport::HeadlessRun run = testsupport::runHeadless(options);
+        EXPECT_EQ(run.exitCode, 0);
+        for (const char* action : {"frontScreenAction", "fanGrillAction", "bumperGrillAction", "bonutAction"})
+            EXPECT_EQ(run.trace.all("call", {{"method", action}, {"via", "direct"}}).size(), 1u) << action;
+        const std::pair<const char*, const char*> tapped[] = {
+            {"engine", "hand8_indication"}, {"battery", "hand5_indication"}, {"generator", "hand7_indication"}};
+        for (const auto& [part, hintStep] : tapped) {
+            EXPECT_EQ(run.trace.all("call", {{"method", std::string(part) + "Action"}, {"via", "tap"}}).size(), 1u)
+                << part;
+            const double hinted = callTime(run.trace, hintStep);
+            for (double down : run.trace.times("pointer.down", {{"object", part}})) earlyTaps += down < hinted;
+        }
+    }
+    EXPECT_GE(earlyTaps, 2u) << "the impatient seeds tap parts before their hints";
 }
 
 }  // namespace
