@@ -174,7 +174,8 @@ TEST_F(FrameStationTest, TheFrameKeepsItsPlacementOnTheGripAndLeavesWithTheLifte
 }
 
 TEST_F(FrameStationTest, TheLifterComesInFromOffScreenAndTheMaterialHangsClearOfTheMachine) {
-    for (GameObject* part : lifterParts()) EXPECT_TRUE(testsupport::sight(game_.engine(), *part).outOfView) << part->name();
+    for (GameObject* part : lifterParts())
+        EXPECT_TRUE(testsupport::sight(game_.engine(), *part).outOfView) << part->name();
     const engine::Bounds machine = object("bodyMaker").rendererBounds();
     // Until it drops, the material hangs above the machine and its light panel.
     while (object("bodyMaterial").tweens().empty()) {
@@ -238,7 +239,8 @@ TEST_F(FrameStationTest, TheWholeHintAtTheButtonIsItsTapArea) {
     engine::Bounds hint = object("indication").rendererBounds();
     for (int i = 0; i < 60; ++i, game_.frame()) {  // the hint pulses: a full pass out and back
         hint = object("indication").rendererBounds();
-        ASSERT_TRUE(testsupport::contains(tapArea, hint)) << sight("indication") << " at " << game_.engine().now() << " s";
+        ASSERT_TRUE(testsupport::contains(tapArea, hint))
+            << sight("indication") << " at " << game_.engine().now() << " s";
     }
     // A finger on the hand's cuff, at the far end of the hint from the button, presses it too.
     game_.tapAt({(hint.min.x + hint.max.x) / 2, hint.min.y + 0.1f, 0});

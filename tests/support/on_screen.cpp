@@ -50,7 +50,10 @@ Sight sight(const engine::Engine& engine, const engine::GameObject& object) {
 
 std::ostream& operator<<(std::ostream& out, const Sight& s) {
     out << "'" << s.name << "' at x " << s.bounds.min.x << " to " << s.bounds.max.x << ", y " << s.bounds.min.y
-        << " to " << s.bounds.max.y << (s.wholeInView ? ", whole in view" : s.outOfView ? ", out of view" : ", partly in view");
+        << " to " << s.bounds.max.y
+        << (s.wholeInView ? ", whole in view"
+            : s.outOfView ? ", out of view"
+                          : ", partly in view");
     for (const std::string& name : s.coveredBy) out << ", under '" << name << "'";
     return out;
 }
