@@ -75,6 +75,11 @@ void Engine::performLoad(int index) {
 }
 
 void Engine::instantiate(const SceneData& scene, bool persistentOnly) {
+    struct Creating {
+        bool& flag;
+        explicit Creating(bool& f) : flag(f) { flag = true; }
+        ~Creating() { flag = false; }
+    } creating(creatingScene_);
     std::vector<Behaviour*> created;
     std::vector<GameObject*> roots;
     const ObjectId first = nextObjectId_;
@@ -211,6 +216,15 @@ void Engine::drainPosted() {
         batch.swap(posted_);
     }
     for (auto& fn : batch) runStep("posted event", fn);
+}
+
+Behaviour& Engine::addBehaviour(GameObject& object, std::unique_ptr<Behaviour> behaviour) {
+    Behaviour& b = attach(object, std::move(behaviour));
+    runStep("awake", [&b] { b.awake(); });
+    if (creatingScene_ || b.removed_ || b.object().dying()) return b;  // left to runPendingStarts
+    b.started_ = true;
+    runStep("start", [&b] { b.start(); });
+    return b;
 }
 
 void Engine::runPendingStarts() {

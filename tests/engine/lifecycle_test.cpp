@@ -40,7 +40,7 @@ TEST_F(LifecycleTest, StartHooksRunOnceAfterEveryObjectOfTheSceneExists) {
     EXPECT_EQ(journalLines(), expected);
 }
 
-TEST_F(LifecycleTest, ABehaviourAddedAtRunTimeStartsAtTheEndOfThatFrame) {
+TEST_F(LifecycleTest, ABehaviourAddedAtRunTimeStartsOnceAsItIsAdded) {
     journal().clear();
     recorder("box").invokeLater("ping", 0.75);  // due on frame 3
     run(2);
@@ -48,7 +48,8 @@ TEST_F(LifecycleTest, ABehaviourAddedAtRunTimeStartsAtTheEndOfThatFrame) {
     run(1);
     const Lines lines = journalLines();
     ASSERT_NE(position(lines, "plain start @3"), -1) << testing::PrintToString(lines);
-    EXPECT_LT(position(lines, "box ping @3"), position(lines, "plain start @3"));
+    EXPECT_LT(position(lines, "plain awake @3"), position(lines, "plain start @3"));
+    EXPECT_LT(position(lines, "plain start @3"), position(lines, "box ping @3"));
     run(3);
     EXPECT_EQ(framesOf("plain", "start"), Frames{3});
 }

@@ -4,6 +4,7 @@
 // completion is due on frame 5.
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,27 @@ public:
     using Behaviour::tween;
 };
 
+// Notes where its object stands as it starts, as an effect with a relative target reads it.
+class Reader : public engine::Script<Reader> {
+public:
+    static constexpr std::string_view kType = "Reader";
+    static const engine::Methods<Reader>& methods() {
+        static const engine::Methods<Reader> table;
+        return table;
+    }
+    void awake() override { note("awake"); }
+    void start() override {
+        std::ostringstream what;
+        what << "start at x " << object().position().x;
+        note(what.str());
+    }
+
+private:
+    void note(std::string what) {
+        journal().push_back({engine().frame(), engine().now(), object().name(), std::move(what)});
+    }
+};
+
 engine::TweenRequest oneSecond(const char* completion) {
     return engine::move({.x = 1}).time(1).ease(Ease::Linear).onComplete(completion);
 }
@@ -60,12 +82,17 @@ TEST_F(SameFrameTest, StopAndPauseInsideTheCompletionPassReachCompletionsDueInTh
     // "box" and "keeper" end on frame 4; the box's completion comes first and acts on the keeper.
     const CompletionPassCase cases[] = {
         {"stop drops the other's completion", [](Engine& e, GameObject& o) { e.stopTweens(o); }, nullptr, {}},
-        {"pause withholds it until resume", [](Engine& e, GameObject& o) { e.pauseTweens(o); },
-         [](Engine& e, GameObject& o) { e.resumeTweens(o); }, {8}},
-        {"pause and resume in the same pass leave it due", [](Engine& e, GameObject& o) {
+        {"pause withholds it until resume",
+         [](Engine& e, GameObject& o) { e.pauseTweens(o); },
+         [](Engine& e, GameObject& o) { e.resumeTweens(o); },
+         {8}},
+        {"pause and resume in the same pass leave it due",
+         [](Engine& e, GameObject& o) {
              e.pauseTweens(o);
              e.resumeTweens(o);
-         }, nullptr, {5}},
+         },
+         nullptr,
+         {5}},
     };
     for (const CompletionPassCase& c : cases) {
         boot();
@@ -79,6 +106,46 @@ TEST_F(SameFrameTest, StopAndPauseInsideTheCompletionPassReachCompletionsDueInTh
         run(5);
         EXPECT_EQ(framesOf("keeper", "ping"), c.otherCompletions) << c.what;
         EXPECT_EQ(engine_->runningTweens(), 0u) << c.what;
+    }
+}
+
+struct AddedCase {
+    const char* what;
+    std::function<void(Actor&)> add;  // has the actor add a Reader to "box"
+    Lines journal;
+};
+
+TEST_F(SameFrameTest, ABehaviourAddedDuringAFrameStartsAsItIsAdded) {
+    // "box" goes from x 0 to 4 in one second, 1 a frame, and has a ping due on frame 2. The
+    // Reader is added after frame 1.
+    const AddedCase cases[] = {
+        {"by a delayed call",
+         [](Actor& a) { a.invokeLater("act", 0.25); },
+         {"box ping @2", "box awake @2", "box start at x 1 @2"}},
+        {"by a completion",
+         [this](Actor& a) { a.tween(object("keeper"), oneSecond("act").time(0.5)); },
+         {"box ping @2", "box awake @4", "box start at x 3 @4"}},
+        {"by a posted event",
+         [this](Actor& a) { during([&a] { a.act(); }); },
+         {"box awake @2", "box start at x 1 @2", "box ping @2"}},
+        {"between frames",
+         [this](Actor& a) {
+             run(2);
+             a.act();
+         },
+         {"box ping @2", "box awake @3", "box start at x 3 @3"}},
+    };
+    for (const AddedCase& c : cases) {
+        boot();
+        journal().clear();
+        Actor& actor = actorOn("director");
+        actor.action = [&] { engine_->addBehaviour<Reader>(object("box")); };
+        recorder("box").tween(object("box"), engine::move({.x = 4}).time(1).ease(Ease::Linear));
+        recorder("box").invokeLater("ping", 0.5);
+        run(1);
+        c.add(actor);
+        run(3);
+        EXPECT_EQ(journalLines(), c.journal) << c.what;
     }
 }
 
