@@ -23,7 +23,7 @@ Vec3 currentValue(const GameObject& object, const TweenRequest& request) {
         case TweenKind::Move: return request.local ? object.localPosition() : object.position();
         case TweenKind::Rotate: return request.local ? object.localRotation() : object.rotation();
         case TweenKind::Scale:
-        case TweenKind::ShakeScale: return object.localScale();
+        case TweenKind::ShakeScale: return request.local ? object.localScale() : object.lossyScale();
     }
     return {};
 }
@@ -39,7 +39,7 @@ void writeValue(GameObject& object, const TweenRequest& request, Vec3 value) {
         case TweenKind::Move: request.local ? object.setLocalPosition(v) : object.setPosition(v); break;
         case TweenKind::Rotate: request.local ? object.setLocalRotation(v) : object.setRotation(v); break;
         case TweenKind::Scale:
-        case TweenKind::ShakeScale: object.setLocalScale(v); break;
+        case TweenKind::ShakeScale: request.local ? object.setLocalScale(v) : object.setLossyScale(v); break;
     }
 }
 
