@@ -176,7 +176,7 @@ void Engine::deliverCompletions() {
         const BehaviourId owner = it->owner;
         const std::string method = std::move(it->request.completion);
         list.erase(it);
-        if (Behaviour* b = behaviourById(owner); b && !b->removed()) call(*b, method, CallCause::Completion);
+        if (Behaviour* b = behaviourById(owner)) call(*b, method, CallCause::Completion);
     }
 }
 

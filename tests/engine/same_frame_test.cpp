@@ -1,5 +1,6 @@
 // What one step of a frame does to the rest of that frame: stops and pauses asked inside the
-// completion pass, behaviours added during a frame, and behaviours removed during a frame.
+// completion pass, behaviours added during a frame, and behaviours removed during a frame, which
+// go at its end.
 // Frames are kTick (0.25 s) long: a 1 s tween requested between frames ends on frame 4 and its
 // completion is due on frame 5.
 
@@ -146,6 +147,39 @@ TEST_F(SameFrameTest, ABehaviourAddedDuringAFrameStartsAsItIsAdded) {
         c.add(actor);
         run(3);
         EXPECT_EQ(journalLines(), c.journal) << c.what;
+    }
+}
+
+struct RemovedCase {
+    const char* what;
+    std::function<void(Actor&)> before;  // before the box's calls are scheduled
+    std::function<void(Actor&)> after;   // after frame 1
+};
+
+TEST_F(SameFrameTest, ABehaviourRemovedDuringAFrameKeepsThatFramesDueCallsAndCompletions) {
+    // The box's recorder has a delayed call, a repeating call and a completion (a routine) due
+    // on frame 2; the actor removes the recorder during frame 2.
+    const RemovedCase cases[] = {
+        {"by a posted event", nullptr, [this](Actor& a) { during([&a] { a.act(); }); }},
+        {"by a delayed call due before its own", nullptr, [](Actor& a) { a.invokeLater("act", 0.2); }},
+        {"by a completion earlier in the same pass",
+         [this](Actor& a) { a.tween(object("plain"), oneSecond("act").time(0.25)); }, nullptr},
+    };
+    for (const RemovedCase& c : cases) {
+        boot();
+        journal().clear();
+        Actor& actor = actorOn("director");
+        actor.action = [&] { engine_->removeBehaviour(recorder("box")); };
+        if (c.before) c.before(actor);
+        Recorder& box = recorder("box");
+        box.invokeLater("ping", 0.5);
+        box.invokeRepeating("pong", 0.5, 0.25);
+        box.tween(object("keeper"), oneSecond("timed").time(0.25));
+        run(1);
+        if (c.after) c.after(actor);
+        run(5);
+        EXPECT_EQ(journalLines(), (Lines{"box ping @2", "box pong @2", "box timed @2", "box destroy @2"})) << c.what;
+        EXPECT_EQ(engine_->runningRoutines(), 0u) << c.what;
     }
 }
 
