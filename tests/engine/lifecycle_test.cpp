@@ -54,6 +54,15 @@ TEST_F(LifecycleTest, ABehaviourAddedAtRunTimeStartsOnceAsItIsAdded) {
     EXPECT_EQ(framesOf("plain", "start"), Frames{3});
 }
 
+TEST_F(LifecycleTest, ABehaviourAddedAsTheSceneIsCreatedStartsWithTheScene) {
+    // "sponsor" adds a Recorder to itself in its creation hook, before "late" exists. The added
+    // one starts in the scene's start pass, after those the scene file attached.
+    boot(kSponsor);
+    Lines lines = journalLines();
+    std::erase_if(lines, [](const std::string& l) { return !l.starts_with("sponsor") && !l.starts_with("late"); });
+    EXPECT_EQ(lines, (Lines{"sponsor awake @0", "late awake @0", "late start @0", "sponsor start @0"}));
+}
+
 TEST_F(LifecycleTest, AnObjectRemovedDuringAFrameStaysUntilTheEndOfThatFrame) {
     journal().clear();
     recorder("box").invokeLater("ping", 0.75);
