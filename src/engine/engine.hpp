@@ -84,6 +84,7 @@ public:
         return static_cast<B&>(addBehaviour(object, std::make_unique<B>()));
     }
     Behaviour& addBehaviour(GameObject& object, std::unique_ptr<Behaviour> behaviour);
+    // Attaches without the creation hook, which is left to the caller; starts at the end of the frame.
     Behaviour& attach(GameObject& object, std::unique_ptr<Behaviour> behaviour);
     void removeBehaviour(Behaviour& behaviour);  // at the end of the frame
     Behaviour* behaviourById(BehaviourId id) const;
@@ -189,7 +190,7 @@ private:
     ObjectId nextObjectId_ = 1;
     BehaviourId nextBehaviourId_ = 1;
     bool removalsPending_ = false;
-    bool creatingScene_ = false;  // instantiate() is running: start hooks wait for its start pass
+    bool creatingScene_ = false;  // a scene is being left or created: starts wait for its start pass
 
     std::vector<Call> calls_;
     std::vector<RoutineSlot> routines_;
