@@ -73,6 +73,10 @@ std::optional<Gesture> PaintActor::choose(const Context& context) {
             next = &b;
         }
     }
+    // The button springs in by its scale, which the watch does not see as moving: wait it out.
+    const bool nextSettled = next && next->object->tweens().empty();
+    if (!nextSettled) nextSettledSince_.reset();
+    else if (!nextSettledSince_) nextSettledSince_ = engine.now();
     if (colours.empty()) return std::nullopt;
     if (round_ != colours.front()->tappableSince) {
         round_ = colours.front()->tappableSince;
@@ -88,7 +92,9 @@ std::optional<Gesture> PaintActor::choose(const Context& context) {
         paintAgain_ = false;
         return Gesture::tap(pick.point);
     }
-    if (next && context.buttons.ready(engine, *next, kReactionSeconds)) return Gesture::tap(next->point);
+    if (nextSettledSince_ && engine.now() - *nextSettledSince_ + 1e-9 >= kReactionSeconds &&
+        context.buttons.ready(engine, *next, kReactionSeconds))
+        return Gesture::tap(next->point);
     return std::nullopt;
 }
 
