@@ -74,8 +74,7 @@ void Drag1::onPointerUp() {
 // it, and the next press would take that spot as its home: it goes back to where it was pressed.
 void Drag1::onDestroy() {
     engine::GameObject& pipe = object();
-    if (engine().pressedObject() == &pipe && !pipe.dying())
-        pipe.setPosition({setPosOnUP.x, setPosOnUP.y, 0});
+    if (engine().pressedObject() == &pipe && !pipe.dying()) pipe.setPosition({setPosOnUP.x, setPosOnUP.y, 0});
 }
 
 }  // namespace drag

@@ -13,9 +13,7 @@ using engine::Vec3;
 
 class PipeDragTest : public dragtest::DragFixture {
 protected:
-    drag::Drag1& makePipeDraggable(std::string_view name) {
-        return engine_->addBehaviour<drag::Drag1>(object(name));
-    }
+    drag::Drag1& makePipeDraggable(std::string_view name) { return engine_->addBehaviour<drag::Drag1>(object(name)); }
     int pipeActions() const { return static_cast<int>(calls().size()); }
 };
 

@@ -76,12 +76,11 @@ std::optional<Gesture> PaintActor::choose(const Context& context) {
     // The button springs in by its scale, which the watch does not see as moving: wait it out.
     const bool nextSettled = next && next->object->tweens().empty();
     if (!nextSettled) nextSettledSince_.reset();
-    else if (!nextSettledSince_) nextSettledSince_ = engine.now();
+    if (nextSettled && !nextSettledSince_) nextSettledSince_ = engine.now();
     if (colours.empty()) return std::nullopt;
     if (round_ != colours.front()->tappableSince) {
         round_ = colours.front()->tappableSince;
-        paintAgain_ = picks_ == 0 ||
-                      (picks_ < kMostPicks && std::bernoulli_distribution(kAgainChance)(context.random));
+        paintAgain_ = picks_ == 0 || (picks_ < kMostPicks && std::bernoulli_distribution(kAgainChance)(context.random));
     }
     if (paintAgain_) {
         std::erase_if(colours, [this](const WatchedButton* b) { return b->object->name() == lastPick_; });

@@ -21,11 +21,11 @@ private:
     std::optional<Gesture> pressPipe(const Context& context);
     std::optional<Gesture> choose(const Context& context);
 
-    int picks_ = 0;                              // colours picked in this visit
-    std::optional<std::uint64_t> round_;         // the frame the colours last came alive
-    bool paintAgain_ = false;                    // this round's decision, once something is painted
+    int picks_ = 0;                       // colours picked in this visit
+    std::optional<std::uint64_t> round_;  // the frame the colours last came alive
+    bool paintAgain_ = false;             // this round's decision, once something is painted
     std::string lastPick_;
-    std::optional<double> nextSettledSince_;     // when the next button last stopped springing
+    std::optional<double> nextSettledSince_;       // when the next button last stopped springing
     std::optional<engine::BehaviourId> pipeDrag_;  // the pipe drag last seen, and since when
     double pipeSince_ = 0;
     bool pressed_ = false;
