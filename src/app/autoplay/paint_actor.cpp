@@ -34,12 +34,13 @@ const drag::Drag1* pipeDrag(const engine::GameObject& pipe) {
 }  // namespace
 
 std::optional<Gesture> PaintActor::act(const Context& context) {
-    const engine::GameObject* station = context.engine.tryFind("Paint");
-    if (context.engine.sceneIndex() != kPaintShopScene || !station) return std::nullopt;
+    if (context.engine.sceneIndex() != kPaintShopScene || !context.engine.tryFind("Paint")) return std::nullopt;
     // The station is this actor's alone: the others would tap next before the pipe is pressed.
     std::optional<Gesture> gesture = pressPipe(context);
     if (!gesture) gesture = choose(context);
-    return gesture ? std::move(gesture) : Gesture::wait(tapPoint(*station));
+    if (gesture) return gesture;
+    const engine::Vec3 pointer = context.engine.pointerWorld();
+    return Gesture::wait({pointer.x, pointer.y, 0});
 }
 
 // One press for each pipe drag a colour tap adds, once it has been there a moment.
