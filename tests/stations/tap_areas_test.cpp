@@ -22,16 +22,12 @@ namespace {
 constexpr float kButtonPixels = 48;
 constexpr float kMainActionPixels = 64;
 
-// Scene file and button: play, the machine's button, and the tappable parts as stations get them.
+// Scene file and button: play, the machine's button, the colour tins, and the tappable parts as
+// stations get them.
 const std::set<std::pair<std::string, std::string>> kMainActions{
-    {"main_menu.json", "playButton"},
-    {"frame_station.json", "button"},
-    {"paint_shop.json", "colorRed"},
-    {"paint_shop.json", "colorPurple"},
-    {"paint_shop.json", "colorBlue"},
-    {"paint_shop.json", "colorPink"},
-    {"paint_shop.json", "colorBlack"},
-    {"paint_shop.json", "colorYellow"},
+    {"main_menu.json", "playButton"},   {"frame_station.json", "button"},   {"paint_shop.json", "colorRed"},
+    {"paint_shop.json", "colorPurple"}, {"paint_shop.json", "colorBlue"},   {"paint_shop.json", "colorPink"},
+    {"paint_shop.json", "colorBlack"},  {"paint_shop.json", "colorYellow"},
 };
 
 // Sides of the tap area in pixels, measured along the object's own axes.
