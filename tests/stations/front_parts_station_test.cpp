@@ -99,6 +99,7 @@ TEST(FrontPartsSetUpTest, AsksForThePelloraAdFirstHidesTheHintsAndAsksForTheBann
     const Trace trace = station.finish();
 
     const std::size_t pellora = indexOf(trace, "ad", {{"network", "pellora"}, {"scene", 4}});
+    ASSERT_LT(pellora, trace.events().size());
     std::size_t previous = pellora;
     for (const char* hint : {"hand2", "hand1", "hand3", "hand4", "hand5", "hand6", "hand7", "hand8"}) {
         const std::size_t hidden = indexOf(trace, "colour", {{"object", hint}, {"a", 0.0}, {"frame", 0}});
