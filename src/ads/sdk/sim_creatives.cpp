@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,25 +34,33 @@ Rgba mix(const Rgba& a, const Rgba& b, float t) {
 }
 
 // `paint(x, y)` gives the colour of each pixel, with x and y from 0 to 1 across the texture.
-TextureRef paintedTexture(int width, int height, const std::function<Rgba(float x, float y)>& paint) {
+template <class Paint>
+TextureRef paintedTexture(int width, int height, Paint paint) {
     auto texture = std::make_shared<Texture>();
     texture->width = width;
     texture->height = height;
-    texture->rgba.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    texture->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::uint8_t* out = texture->rgba.data();
     for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) {
+        for (int column = 0; column < width; ++column, out += 4) {
             const Rgba c = paint((static_cast<float>(column) + 0.5f) / static_cast<float>(width),
                                  (static_cast<float>(row) + 0.5f) / static_cast<float>(height));
-            texture->rgba.insert(texture->rgba.end(), c.begin(), c.end());
+            std::copy(c.begin(), c.end(), out);
         }
     return texture;
 }
 
 // A test creative: the colour fading to a light tint downwards, crossed by soft diagonal stripes.
 TextureRef mainImage(const Rgba& colour) {
-    return paintedTexture(320, 180, [&](float x, float y) {
-        const bool stripe = static_cast<int>(std::floor((x * 16.0f / 9.0f + y) * 6.0f)) % 2 == 0;
-        return mix(colour, kWhite, 0.15f + 0.45f * y + (stripe ? 0.1f : 0.0f));
+    constexpr int kWidth = 320, kHeight = 180;
+    std::array<std::array<Rgba, 2>, kHeight> rows;  // each row's plain and striped colour
+    for (int row = 0; row < kHeight; ++row) {
+        const float fade = 0.15f + 0.45f * (static_cast<float>(row) + 0.5f) / kHeight;
+        rows[static_cast<std::size_t>(row)] = {mix(colour, kWhite, fade), mix(colour, kWhite, fade + 0.1f)};
+    }
+    return paintedTexture(kWidth, kHeight, [&](float x, float y) {
+        const bool stripe = static_cast<int>((x * kWidth / kHeight + y) * 6.0f) % 2 == 0;
+        return rows[static_cast<std::size_t>(y * kHeight)][stripe ? 1 : 0];
     });
 }
 
