@@ -214,8 +214,9 @@ private:
     ObjectData object(const json& j, const std::string& path, int depth) {
         if (depth > kMaxNesting) fail(path, "objects nested deeper than " + std::to_string(kMaxNesting));
         if (!j.is_object()) fail(path, "expected an object");
-        expectKeys(j, path, {"name", "position", "rotation", "scale", "active", "sprite", "sound", "particles",
-                             "collider", "button", "image", "text", "behaviours", "children"});
+        expectKeys(j, path,
+                   {"name", "position", "rotation", "scale", "active", "sprite", "sound", "particles", "collider",
+                    "button", "image", "text", "behaviours", "children"});
         ObjectData o;
         o.path = path;
         o.name = text(member(j, "name", path), path + "/name");

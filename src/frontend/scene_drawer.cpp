@@ -74,7 +74,8 @@ void SceneDrawer::drawImage(const engine::GameObject& object, const ViewMapping&
     engine::Vec2 size = image.size;
     const engine::Affine m = object.worldMatrix();
     if (image.pixels) {
-        size = fitInside(image.size, static_cast<float>(image.pixels->width) / static_cast<float>(image.pixels->height));
+        size =
+            fitInside(image.size, static_cast<float>(image.pixels->width) / static_cast<float>(image.pixels->height));
         texture = bitmaps_.texture(image.pixels);
     } else if (!image.texture.empty()) {
         const std::string art = imageArt(image.texture);

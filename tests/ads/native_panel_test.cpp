@@ -50,7 +50,8 @@ std::shared_ptr<NativeAd> testAd(const std::string& name, bool withImage) {
 }
 
 bool samePixels(const std::shared_ptr<const engine::Bitmap>& shown, const TextureRef& given) {
-    return shown && given && shown->width == given->width && shown->height == given->height && shown->rgba == given->rgba;
+    return shown && given && shown->width == given->width && shown->height == given->height &&
+           shown->rgba == given->rgba;
 }
 
 class NativePanelTest : public ::testing::Test {
@@ -257,8 +258,8 @@ TEST_F(NativePanelTest, WithAdsOffItKeepsAskingAndLogsEveryFailure) {
 TEST_F(NativePanelTest, AnAdFromTheWorkerThreadWaitsForTheMainLoop) {
     bootWithSim(kHiddenPanel, {.loadLatencySeconds = 0.5, .deliverOnWorkerThread = true});
     runUntil(0.75);
-    sim_->update(0.25);        // the load ends and the worker reports it
-    sim_->finishDelivery();    // everything the worker had is handed over
+    sim_->update(0.25);      // the load ends and the worker reports it
+    sim_->finishDelivery();  // everything the worker had is handed over
     EXPECT_FALSE(panelShown());
     EXPECT_EQ(text("nativeHeadline"), "headline from the scene");
     engine_->step(kFrame);

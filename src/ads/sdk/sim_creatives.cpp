@@ -29,7 +29,8 @@ constexpr int kNoImageAt = 2;
 Rgba mix(const Rgba& a, const Rgba& b, float t) {
     Rgba out{};
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<std::uint8_t>(std::lround(static_cast<float>(a[i]) * (1 - t) + static_cast<float>(b[i]) * t));
+        out[i] =
+            static_cast<std::uint8_t>(std::lround(static_cast<float>(a[i]) * (1 - t) + static_cast<float>(b[i]) * t));
     return out;
 }
 
