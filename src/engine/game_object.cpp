@@ -70,6 +70,12 @@ void GameObject::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->worldMatrix().inverse().apply(world) : world;
 }
 
+void GameObject::setLossyScale(Vec3 world) {
+    const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    localScale_ = {safeDivide(world.x, parentScale.x), safeDivide(world.y, parentScale.y),
+                   safeDivide(world.z, parentScale.z)};
+}
+
 void GameObject::setRotation(Vec3 world) {
     localRotation_ = {world.x, world.y, world.z - (parent_ ? parent_->rotation().z : 0)};
 }
@@ -80,9 +86,7 @@ void GameObject::setParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-    localScale_ = {safeDivide(scale.x, parentScale.x), safeDivide(scale.y, parentScale.y),
-                   safeDivide(scale.z, parentScale.z)};
+    setLossyScale(scale);
     setRotation(rotation);
     setPosition(position);
     const nlohmann::json parentName = parent_ ? nlohmann::json(parent_->name_) : nlohmann::json();

@@ -132,6 +132,23 @@ TEST_F(PointerTest, DragIsReportedOnEveryHeldFrameMovedOrNot) {
     EXPECT_EQ(framesOf("back", "press"), Frames{});
 }
 
+TEST_F(PointerTest, ABehaviourRemovedWhileHeldGetsNoMorePointerHooks) {
+    // Removed in the frame of the release, before the pointer's turn; then removed a frame earlier.
+    for (int framesBeforeRelease : {0, 1}) {
+        boot(kPointer);
+        journal().clear();
+        pointAt({1, 0.5f}, true);
+        run(2);
+        during([&] { engine_->removeBehaviour(recorder("front")); });
+        run(framesBeforeRelease);
+        pointAt({1, 0.5f}, false);
+        run(2);
+        EXPECT_EQ(framesOf("front", "drag"), Frames{2}) << framesBeforeRelease;
+        EXPECT_EQ(framesOf("front", "release"), Frames{}) << framesBeforeRelease;
+        EXPECT_EQ(framesOf("front", "destroy"), Frames{3}) << framesBeforeRelease;
+    }
+}
+
 TEST_F(PointerTest, AnEnabledButtonCallsItsMethodOnTheTapAndADisabledOneDoesNothing) {
     tap({-6, 3.5f});
     EXPECT_EQ(framesOf("director", "ping"), Frames{2});
