@@ -22,4 +22,12 @@ Gesture Gesture::drag(engine::Vec3 from, engine::Vec3 to, int moveFrames) {
     return Gesture(std::move(steps));
 }
 
+Gesture Gesture::along(const std::vector<engine::Vec3>& path) {
+    std::vector<PointerStep> steps;
+    for (const engine::Vec3& point : path) steps.push_back({point, true});
+    steps.push_back({path.back(), true});
+    steps.push_back({path.back(), false});
+    return Gesture(std::move(steps));
+}
+
 }  // namespace app::autoplay
