@@ -62,7 +62,8 @@ void Scene_02::addLifterPartMethods(engine::Methods<Scene_02>& table) {
           table.emplace_back(kParts[P].action, &Scene_02::partAction<P>),
           table.emplace_back(kParts[P].exit, &Scene_02::removeLifter<P>)),
          ...);
-    }(std::make_index_sequence<kParts.size()>{});
+    }
+    (std::make_index_sequence<kParts.size()>{});
 }
 
 void Scene_02::start() {

@@ -31,18 +31,27 @@ private:
     void hand2_indication6();
 
     // One lifter part, by its row of the family table.
-    template <std::size_t Part> void showLifter();
-    template <std::size_t Part> void indicatePart();
-    template <std::size_t Part> void partAction();
-    template <std::size_t Part> void removeLifter();
+    template <std::size_t Part>
+    void showLifter();
+    template <std::size_t Part>
+    void indicatePart();
+    template <std::size_t Part>
+    void partAction();
+    template <std::size_t Part>
+    void removeLifter();
 
     engine::Routine showTyres();
     // One tyre choice, by its row of the family table.
-    template <std::size_t Choice> void chooseTyre();
-    template <std::size_t Choice> void firstWheelAction();
-    template <std::size_t Choice> engine::Routine firstWheelLanded();
-    template <std::size_t Choice> void secondWheelAction();
-    template <std::size_t Choice> engine::Routine secondWheelLanded();
+    template <std::size_t Choice>
+    void chooseTyre();
+    template <std::size_t Choice>
+    void firstWheelAction();
+    template <std::size_t Choice>
+    engine::Routine firstWheelLanded();
+    template <std::size_t Choice>
+    void secondWheelAction();
+    template <std::size_t Choice>
+    engine::Routine secondWheelLanded();
     void next();
 };
 

@@ -26,15 +26,19 @@ struct SingleMove {
     float x;
 };
 
-// What a tap on one choice does differently from the others. The wheel routines carry the
-// names of the wheels they fit.
-struct TyreChoice {
+// The wheel routines carry the names of the wheels they fit.
+struct ChoiceNames {
     std::string_view choice, tap;
     std::string_view firstWheel, firstAction, secondWheel, secondAction;
+};
+
+// What a tap on one choice does differently from the others.
+struct TyreChoice {
+    ChoiceNames names;
     std::span<const std::string_view> reparented;  // taken out of the carousel, in this order
-    bool resumeTurning;                            // the others turn on by their own paused tweens
+    bool resumeTurning = false;                    // the others turn on by their own paused tweens
     std::span<const Turn> turns;
-    float carouselX, carouselTime;
+    float carouselX = 0, carouselTime = 0;
     std::span<const SingleMove> singles;
 };
 
@@ -56,15 +60,34 @@ constexpr std::array<SingleMove, 2> kSingles3{{{"tyre1", -7.59f}, {"tyre2", -5.5
 constexpr std::array<SingleMove, 1> kSingles4{{{"tyre5", 5.59f}}};
 
 constexpr std::array kChoices{
-    TyreChoice{"tyre1", "msgTyre1", "tyre1_1", "tyre1_action", "tyre1_2", "tyre1_action2", kOut1, true, {}, 9.46f, 2, {}},
-    TyreChoice{"tyre2", "msgTyre2", "tyre2_1", "tyre2_action", "tyre2_2", "tyre2_action2", kOut2, false, kTurns2, 9.46f,
-               2, kSingles2},
-    TyreChoice{"tyre3", "msgTyre3", "tyre3_1", "tyre3_action", "tyre3_2", "tyre3_action2", kOut3, false, kTurns3, 9.46f,
-               1, kSingles3},
-    TyreChoice{"tyre4", "msgTyre4", "tyre4_1", "tyre4_action", "tyre4_2", "tyre4_action2", kOut4, false, kTurns4,
-               -9.46f, 2, kSingles4},
-    TyreChoice{"tyre5", "msgTyre5", "tyre5_1", "tyre5_action", "tyre5_2", "tyre5_action2", kOut5, false, kTurns5,
-               -9.46f, 2, {}},
+    TyreChoice{.names = {"tyre1", "msgTyre1", "tyre1_1", "tyre1_action", "tyre1_2", "tyre1_action2"},
+               .reparented = kOut1,
+               .resumeTurning = true,
+               .carouselX = 9.46f,
+               .carouselTime = 2},
+    TyreChoice{.names = {"tyre2", "msgTyre2", "tyre2_1", "tyre2_action", "tyre2_2", "tyre2_action2"},
+               .reparented = kOut2,
+               .turns = kTurns2,
+               .carouselX = 9.46f,
+               .carouselTime = 2,
+               .singles = kSingles2},
+    TyreChoice{.names = {"tyre3", "msgTyre3", "tyre3_1", "tyre3_action", "tyre3_2", "tyre3_action2"},
+               .reparented = kOut3,
+               .turns = kTurns3,
+               .carouselX = 9.46f,
+               .carouselTime = 1,
+               .singles = kSingles3},
+    TyreChoice{.names = {"tyre4", "msgTyre4", "tyre4_1", "tyre4_action", "tyre4_2", "tyre4_action2"},
+               .reparented = kOut4,
+               .turns = kTurns4,
+               .carouselX = -9.46f,
+               .carouselTime = 2,
+               .singles = kSingles4},
+    TyreChoice{.names = {"tyre5", "msgTyre5", "tyre5_1", "tyre5_action", "tyre5_2", "tyre5_action2"},
+               .reparented = kOut5,
+               .turns = kTurns5,
+               .carouselX = -9.46f,
+               .carouselTime = 2},
 };
 
 constexpr std::array<std::string_view, 5> kAllChoices{"tyre1", "tyre2", "tyre3", "tyre4", "tyre5"};
@@ -79,13 +102,14 @@ void Scene_02::addTyreMethods(engine::Methods<Scene_02>& table) {
     table.emplace_back("showTyres", &Scene_02::showTyres);
     table.emplace_back("next", &Scene_02::next);
     [&]<std::size_t... C>(std::index_sequence<C...>) {
-        ((table.emplace_back(kChoices[C].tap, &Scene_02::chooseTyre<C>),
-          table.emplace_back(kChoices[C].firstAction, &Scene_02::firstWheelAction<C>),
-          table.emplace_back(kChoices[C].firstWheel, &Scene_02::firstWheelLanded<C>),
-          table.emplace_back(kChoices[C].secondAction, &Scene_02::secondWheelAction<C>),
-          table.emplace_back(kChoices[C].secondWheel, &Scene_02::secondWheelLanded<C>)),
+        ((table.emplace_back(kChoices[C].names.tap, &Scene_02::chooseTyre<C>),
+          table.emplace_back(kChoices[C].names.firstAction, &Scene_02::firstWheelAction<C>),
+          table.emplace_back(kChoices[C].names.firstWheel, &Scene_02::firstWheelLanded<C>),
+          table.emplace_back(kChoices[C].names.secondAction, &Scene_02::secondWheelAction<C>),
+          table.emplace_back(kChoices[C].names.secondWheel, &Scene_02::secondWheelLanded<C>)),
          ...);
-    }(std::make_index_sequence<kChoices.size()>{});
+    }
+    (std::make_index_sequence<kChoices.size()>{});
 }
 
 engine::Routine Scene_02::showTyres() {
@@ -98,23 +122,23 @@ engine::Routine Scene_02::showTyres() {
 template <std::size_t Choice>
 void Scene_02::chooseTyre() {
     const TyreChoice& row = kChoices[Choice];
+    const ChoiceNames& names = row.names;
     flow::showHint(engine(), "hand8");
-    engine().destroy(find(row.choice));  // at the end of the frame: the steps below still find it
+    engine().destroy(find(names.choice));  // at the end of the frame: the steps below still find it
     for (std::string_view choice : kAllChoices) find(choice).setButtonEnabled(false);
     for (std::string_view name : row.reparented) find(name).setParent(&find("Scene_02"));
     if (row.resumeTurning)
         for (std::string_view choice : std::span(kAllChoices).subspan(1)) engine().resumeTweens(find(choice));
-    for (const Turn& turn : row.turns)
-        tween(turn.choice, engine::rotate({.z = turn.z}).speed(110).ease(Ease::Linear));
+    for (const Turn& turn : row.turns) tween(turn.choice, engine::rotate({.z = turn.z}).speed(110).ease(Ease::Linear));
     tween("tyres", engine::move({.x = row.carouselX}).time(row.carouselTime).ease(Ease::Linear));
     for (const SingleMove& single : row.singles)
         tween(single.choice, engine::move({.x = single.x}).time(1).ease(Ease::Linear));
-    engine().addBehaviour<drag::Drag>(find(row.firstWheel));
+    engine().addBehaviour<drag::Drag>(find(names.firstWheel));
 }
 
 template <std::size_t Choice>
 void Scene_02::firstWheelAction() {
-    const TyreChoice& row = kChoices[Choice];
+    const ChoiceNames& row = kChoices[Choice].names;
     flow::hideHint(engine(), "hand8");
     tween(row.firstWheel,
           engine::move({.x = kFirstWheelPlace.x, .y = kFirstWheelPlace.y}).time(0.1).ease(Ease::Linear));
@@ -126,13 +150,13 @@ engine::Routine Scene_02::firstWheelLanded() {
     co_await wait(0.1);
     celebrations();
     co_await wait(2.5);
-    engine().addBehaviour<drag::Drag>(find(kChoices[Choice].secondWheel));
+    engine().addBehaviour<drag::Drag>(find(kChoices[Choice].names.secondWheel));
     flow::showHint(engine(), "hand9");
 }
 
 template <std::size_t Choice>
 void Scene_02::secondWheelAction() {
-    const TyreChoice& row = kChoices[Choice];
+    const ChoiceNames& row = kChoices[Choice].names;
     tween(row.secondWheel,
           engine::move({.x = kSecondWheelPlace.x, .y = kSecondWheelPlace.y}).time(0.1).ease(Ease::Linear));
     flow::hideHint(engine(), "hand9");
