@@ -19,6 +19,7 @@ constexpr float kUnitsPerFrame = 0.15f;  // a small child's unhurried carry
 constexpr int kMinFrames = 20;
 constexpr int kMaxFrames = 60;
 constexpr double kShortChance = 0.4;  // of letting go halfway on the first carry of a part
+constexpr int kPuzzledFrames = 40;    // looking at the part that jumped back before trying again
 
 bool inside(const engine::Bounds& box, engine::Vec3 p) {
     return box.min.x < p.x && p.x < box.max.x && box.min.y < p.y && p.y < box.max.y;
@@ -72,15 +73,16 @@ std::optional<Gesture> ChildDragActor::act(const Context& context) {
         const engine::Vec3 offset = part.position() - press;
         engine::Vec3 release = (box.min + box.max) * 0.5f - offset;
         release.z = 0;
-        std::vector<engine::Vec3> path = carry(press, release, context.random);
         if (triedShort_.insert(handle->id()).second && std::bernoulli_distribution(kShortChance)(context.random)) {
             const float share = std::uniform_real_distribution<float>(0.35f, 0.6f)(context.random);
             std::vector<engine::Vec3> halfway = carry(press, press + (release - press) * share, context.random);
             // Short means short: the pivot must not pass through the target on the way.
-            if (std::none_of(halfway.begin(), halfway.end(), [&](engine::Vec3 p) { return inside(box, p + offset); }))
-                path = std::move(halfway);
+            if (std::none_of(halfway.begin(), halfway.end(), [&](engine::Vec3 p) { return inside(box, p + offset); })) {
+                chosen = Gesture::along(halfway, kPuzzledFrames);
+                continue;
+            }
         }
-        chosen = Gesture::along(path);
+        chosen = Gesture::along(carry(press, release, context.random));
     }
     return chosen;
 }
