@@ -56,14 +56,14 @@ const engine::Methods<Scene_02>& Scene_02::methods() {
 }
 
 void Scene_02::addLifterPartMethods(engine::Methods<Scene_02>& table) {
-    [&]<std::size_t... P>(std::index_sequence<P...>) {
+    const auto addMembers = [&]<std::size_t... P>(std::index_sequence<P...>) {
         ((table.emplace_back(kParts[P].arrival, &Scene_02::showLifter<P>),
           table.emplace_back(kParts[P].hint, &Scene_02::indicatePart<P>),
           table.emplace_back(kParts[P].action, &Scene_02::partAction<P>),
           table.emplace_back(kParts[P].exit, &Scene_02::removeLifter<P>)),
          ...);
-    }
-    (std::make_index_sequence<kParts.size()>{});
+    };
+    addMembers(std::make_index_sequence<kParts.size()>{});
 }
 
 void Scene_02::start() {

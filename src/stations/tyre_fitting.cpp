@@ -101,15 +101,15 @@ constexpr engine::Vec2 kSecondWheelPlace{1.59f, -0.31f};
 void Scene_02::addTyreMethods(engine::Methods<Scene_02>& table) {
     table.emplace_back("showTyres", &Scene_02::showTyres);
     table.emplace_back("next", &Scene_02::next);
-    [&]<std::size_t... C>(std::index_sequence<C...>) {
+    const auto addMembers = [&]<std::size_t... C>(std::index_sequence<C...>) {
         ((table.emplace_back(kChoices[C].names.tap, &Scene_02::chooseTyre<C>),
           table.emplace_back(kChoices[C].names.firstAction, &Scene_02::firstWheelAction<C>),
           table.emplace_back(kChoices[C].names.firstWheel, &Scene_02::firstWheelLanded<C>),
           table.emplace_back(kChoices[C].names.secondAction, &Scene_02::secondWheelAction<C>),
           table.emplace_back(kChoices[C].names.secondWheel, &Scene_02::secondWheelLanded<C>)),
          ...);
-    }
-    (std::make_index_sequence<kChoices.size()>{});
+    };
+    addMembers(std::make_index_sequence<kChoices.size()>{});
 }
 
 engine::Routine Scene_02::showTyres() {
@@ -128,7 +128,8 @@ void Scene_02::chooseTyre() {
     for (std::string_view choice : kAllChoices) find(choice).setButtonEnabled(false);
     for (std::string_view name : row.reparented) find(name).setParent(&find("Scene_02"));
     if (row.resumeTurning)
-        for (std::string_view choice : std::span(kAllChoices).subspan(1)) engine().resumeTweens(find(choice));
+        for (std::string_view choice : kAllChoices)
+            if (choice != names.choice) engine().resumeTweens(find(choice));
     for (const Turn& turn : row.turns) tween(turn.choice, engine::rotate({.z = turn.z}).speed(110).ease(Ease::Linear));
     tween("tyres", engine::move({.x = row.carouselX}).time(row.carouselTime).ease(Ease::Linear));
     for (const SingleMove& single : row.singles)

@@ -177,6 +177,10 @@ TEST(BodyPartsStationTest, EachPartIsFittedInItsLiftersSpaceAndStaysWhenTheLifte
         EXPECT_GE(pivot.y - target.min.y, touch.y / 2 + kFinger);
         EXPECT_GE(target.max.y - pivot.y, touch.y / 2 + kFinger);
         EXPECT_TRUE(within(part.rendererBounds(), station.object("carBody").rendererBounds(), 0.15f));
+        const Vec3 touchCentre = pivot + Vec3{part.collider->offset.x, part.collider->offset.y, 0};
+        const engine::Bounds touchBox{touchCentre - Vec3{touch.x / 2, touch.y / 2, 0},
+                                      touchCentre + Vec3{touch.x / 2, touch.y / 2, 0}};
+        EXPECT_TRUE(within(part.rendererBounds(), touchBox, 1e-4f));  // the finger presses the art
 
         ASSERT_TRUE(station.runUntil([&] { return station.object(p.lifter).position().x == -7.2f; }, 5));
         expectNear(part.position(), before);
