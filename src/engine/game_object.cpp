@@ -69,6 +69,12 @@ void GameObject::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->worldMatrix().inverse().apply(world) : world;
 }
 
+void GameObject::setLossyScale(Vec3 world) {
+    const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    localScale_ = {safeDivide(world.x, parentScale.x), safeDivide(world.y, parentScale.y),
+                   safeDivide(world.z, parentScale.z)};
+}
+
 void GameObject::setRotation(Vec3 world) {
     localRotation_ = {world.x, world.y, world.z - (parent_ ? parent_->rotation().z : 0)};
 }
@@ -79,9 +85,7 @@ void GameObject::setParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-    localScale_ = {safeDivide(scale.x, parentScale.x), safeDivide(scale.y, parentScale.y),
-                   safeDivide(scale.z, parentScale.z)};
+    setLossyScale(scale);
     setRotation(rotation);
     setPosition(position);
     const nlohmann::json parentName = parent_ ? nlohmann::json(parent_->name_) : nlohmann::json();
@@ -148,6 +152,7 @@ void GameObject::setButtonEnabled(bool enabled) {
 void GameObject::setColliderSize(Vec2 size) {
     if (!collider) missing(*this, "collider");
     collider->size = size;
+    engine_.trace().event("collider", {{"object", name_}, {"size", {size.x, size.y}}});
 }
 
 void GameObject::setText(const std::string& value) {
@@ -178,7 +183,10 @@ Bounds GameObject::rendererBounds() const {
 // Colliders are boxes in the object's own space; a button without one is hit by its sprite.
 bool GameObject::hitBy(Vec2 worldPoint) const {
     if (collider) {
-        const Vec3 local = worldMatrix().inverse().apply({worldPoint.x, worldPoint.y, 0});
+        // A box without area, or squashed flat by its scale, takes no pointer at all.
+        const Affine m = worldMatrix();
+        if (collider->size.x <= 0 || collider->size.y <= 0 || m.a * m.d - m.b * m.c == 0) return false;
+        const Vec3 local = m.inverse().apply({worldPoint.x, worldPoint.y, 0});
         return std::abs(local.x - collider->offset.x) <= collider->size.x / 2 &&
                std::abs(local.y - collider->offset.y) <= collider->size.y / 2;
     }

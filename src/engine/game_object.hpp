@@ -57,6 +57,7 @@ public:
     Vec3 lossyScale() const;
     void setPosition(Vec3 world);
     void setRotation(Vec3 world);
+    void setLossyScale(Vec3 world);  // axis by axis, as lossyScale() composes it
     void rotateZ(float degrees) { localRotation_.z += degrees; }
     Affine worldMatrix() const;
 

@@ -3,6 +3,7 @@
 #include "engine/behaviour_registry.hpp"
 #include "stations/body_parts_station.hpp"
 #include "stations/main_menu.hpp"
+#include "stations/paint_shop.hpp"
 #include "stations/scene_01.hpp"
 
 namespace stations {
@@ -11,6 +12,7 @@ void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<MainMenu>();
     registry.add<Scene_01>();
     registry.add<Scene_02>();
+    registry.add<Paint>();
 }
 
 }  // namespace stations

@@ -104,6 +104,23 @@ TEST_F(PointerTest, DragIsReportedOnEveryHeldFrameMovedOrNot) {
     EXPECT_EQ(framesOf("back", "press"), Frames{});
 }
 
+TEST_F(PointerTest, ABehaviourRemovedWhileHeldGetsNoMorePointerHooks) {
+    // Removed in the frame of the release, before the pointer's turn; then removed a frame earlier.
+    for (int framesBeforeRelease : {0, 1}) {
+        boot(kPointer);
+        journal().clear();
+        pointAt({1, 0.5f}, true);
+        run(2);
+        during([&] { engine_->removeBehaviour(recorder("front")); });
+        run(framesBeforeRelease);
+        pointAt({1, 0.5f}, false);
+        run(2);
+        EXPECT_EQ(framesOf("front", "drag"), Frames{2}) << framesBeforeRelease;
+        EXPECT_EQ(framesOf("front", "release"), Frames{}) << framesBeforeRelease;
+        EXPECT_EQ(framesOf("front", "destroy"), Frames{3}) << framesBeforeRelease;
+    }
+}
+
 TEST_F(PointerTest, AnEnabledButtonCallsItsMethodOnTheTapAndADisabledOneDoesNothing) {
     tap({-6, 3.5f});
     EXPECT_EQ(framesOf("director", "ping"), Frames{2});
@@ -140,6 +157,34 @@ TEST_F(PointerTest, ATapWhoseMethodMeetsAMissingObjectEndsThatStepOnly) {
     const auto aborts = traced("abort");
     ASSERT_EQ(aborts.size(), 1u);
     EXPECT_EQ(aborts[0]["step"], "Recorder.abortHalfway");
+}
+
+struct FlatCase {
+    const char* what;
+    Vec2 size;
+    Vec3 scale;
+    bool hit;
+};
+
+// The way a station keeps a button untappable until it brings it in: no area, or no scale.
+TEST_F(PointerTest, AColliderWithoutAreaTakesNoPointerEvenAtItsOwnMiddle) {
+    const FlatCase cases[] = {
+        {"a box of its own", {1, 1}, {1, 1, 1}, true},
+        {"no size at all", {0, 0}, {1, 1, 1}, false},
+        {"no height", {1, 0}, {1, 1, 1}, false},
+        {"scaled to nothing", {1, 1}, {0, 0, 1}, false},
+        {"scaled flat sideways", {1, 1}, {0, 1, 1}, false},
+    };
+    for (const FlatCase& c : cases) {
+        engine::GameObject& object = engine_->createObject(std::string("flat ") + c.what);
+        object.setLocalPosition({7, 4, 0});
+        object.collider.emplace();
+        object.collider->size = c.size;
+        object.setLocalScale(c.scale);
+        EXPECT_EQ(object.hitBy({7, 4}), c.hit) << c.what;
+        engine_->destroy(object);
+        run(1);
+    }
 }
 
 }  // namespace

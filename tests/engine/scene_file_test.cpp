@@ -155,7 +155,7 @@ TEST(SceneFile, FieldsLeftOutTakeTheirDefaults) {
 
 TEST(SceneFile, TheSceneTableListsFilesByBuildIndex) {
     EXPECT_EQ(engine::loadSceneTable(TL_ENGINE_FIXTURES),
-              (std::vector<std::string>{"stage.json", "next.json", "pointer.json", "missing.json"}));
+              (std::vector<std::string>{"stage.json", "next.json", "pointer.json", "missing.json", "sponsor.json"}));
     try {
         engine::loadSceneTable(std::string(TL_ENGINE_FIXTURES) + "/nowhere");
         ADD_FAILURE() << "read a scene table that is not there";

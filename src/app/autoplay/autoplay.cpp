@@ -4,6 +4,7 @@
 #include "app/autoplay/child_drag_actor.hpp"
 #include "app/autoplay/drag_actor.hpp"
 #include "app/autoplay/hint_actor.hpp"
+#include "app/autoplay/paint_actor.hpp"
 #include "engine/engine.hpp"
 
 namespace app::autoplay {
@@ -16,6 +17,7 @@ constexpr std::uint64_t kSalt = 0x7469'6e6b'6572'6c6eULL;
 
 std::vector<std::unique_ptr<Actor>> makeActors() {
     std::vector<std::unique_ptr<Actor>> actors;
+    actors.push_back(std::make_unique<PaintActor>());
     actors.push_back(std::make_unique<ButtonActor>());
     actors.push_back(std::make_unique<ChildDragActor>());
     actors.push_back(std::make_unique<DragActor>());

@@ -22,6 +22,11 @@ public:
     // Press at the first point, move through the others one a frame, hold a frame, release at the
     // last, and keep the pointer up there for `restFrames` more.
     static Gesture along(const std::vector<engine::Vec3>& path, int restFrames = 0);
+    // Press at the first point, move through the others, `legFrames` even steps each, hold a
+    // frame, release at the last.
+    static Gesture stroke(const std::vector<engine::Vec3>& points, int legFrames);
+    // Leave the pointer up at `world` for one frame: nothing to do yet, but no one else may act.
+    static Gesture wait(engine::Vec3 world);
 
     bool done() const { return next_ >= steps_.size(); }
     PointerStep next() { return steps_[next_++]; }  // the pointer for the coming frame
