@@ -115,6 +115,7 @@ GameObject& Engine::instantiateObject(const ObjectData& data, GameObject* parent
     object.localPosition_ = data.position;
     object.localRotation_ = data.rotation;
     object.localScale_ = data.scale;
+    object.active_ = data.active;
     static_cast<Components&>(object) = data;
     for (const auto& b : data.behaviours) {
         auto behaviour = config_.registry.create(b.type);

@@ -22,7 +22,9 @@ void tellBehaviours(Engine& engine, GameObject& object, const char* what, Hook h
 GameObject* Engine::topmostHit(Vec2 world) const {
     GameObject* best = nullptr;
     for (const auto& object : objects_)
-        if (!object->dying() && object->hitBy(world) && (!best || drawsBefore(*best, *object))) best = object.get();
+        if (!object->dying() && object->activeInHierarchy() && object->hitBy(world) &&
+            (!best || drawsBefore(*best, *object)))
+            best = object.get();
     return best;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/behaviour.hpp"
 #include "engine/engine.hpp"
@@ -98,6 +99,17 @@ bool GameObject::dying() const {
     return false;
 }
 
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    active_ = active;
+    engine_.trace().event("active", {{"object", name_}, {"active", active}});
+}
+
 bool GameObject::isDescendantOf(const GameObject& other) const {
     for (const GameObject* p = parent_; p; p = p->parent_)
         if (p == &other) return true;
@@ -163,6 +175,13 @@ void GameObject::setText(const std::string& value) {
 void GameObject::setImage(const std::string& texture) {
     if (!image) missing(*this, "image element");
     image->texture = texture;
+    image->pixels.reset();
+}
+
+void GameObject::setImage(std::shared_ptr<const Bitmap> pixels) {
+    if (!image) missing(*this, "image element");
+    image->texture.clear();
+    image->pixels = std::move(pixels);
 }
 
 Bounds GameObject::rendererBounds() const {

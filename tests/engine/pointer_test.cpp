@@ -89,6 +89,34 @@ TEST_F(PointerTest, APressGoesToTheTopmostCollider) {
     }
 }
 
+TEST_F(PointerTest, AHiddenObjectOrOneInsideAHiddenParentIsNotHit) {
+    engine::GameObject& tip = engine_->createObject("tip", &object("front"));
+    tip.collider = engine::BoxCollider{};
+    tip.sprite = engine::Sprite{.order = 2};
+    const struct {
+        const char* hidden;  // nullptr: all shown
+        const char* pressed;
+    } cases[] = {{nullptr, "tip"}, {"tip", "front"}, {"front", "back"}, {"back", nullptr}};
+    for (const auto& c : cases) {
+        if (c.hidden) object(c.hidden).setActive(false);
+        pointAt({0, 0}, true);
+        run(1);
+        engine::GameObject* pressed = engine_->pressedObject();
+        EXPECT_EQ(pressed ? pressed->name() : "nothing", c.pressed ? c.pressed : "nothing")
+            << "hidden: " << (c.hidden ? c.hidden : "none");
+        pointAt({0, 0}, false);
+        run(1);
+    }
+    object("tip").setActive(true);
+    pointAt({0, 0}, true);
+    run(1);
+    EXPECT_EQ(engine_->pressedObject(), nullptr) << "tip, shown itself, stays hidden inside 'front'";
+    const auto traced = this->traced("active");
+    ASSERT_EQ(traced.size(), 4u);
+    EXPECT_EQ(traced.back()["object"], "tip");
+    EXPECT_EQ(traced.back()["active"], true);
+}
+
 TEST_F(PointerTest, DragIsReportedOnEveryHeldFrameMovedOrNot) {
     pointAt({0, 0}, true);
     run(3);
