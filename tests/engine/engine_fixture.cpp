@@ -72,10 +72,16 @@ const engine::Methods<Keeper>& Keeper::methods() {
     return table;
 }
 
+const engine::Methods<Director>& Director::methods() {
+    static const engine::Methods<Director> table;
+    return table;
+}
+
 engine::BehaviourRegistry fixtureRegistry() {
     engine::BehaviourRegistry registry;
     registry.add<Recorder>();
     registry.add<Keeper>();
+    registry.add<Director>();
     return registry;
 }
 
