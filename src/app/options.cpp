@@ -74,8 +74,8 @@ const std::vector<Flag>& flags() {
     static const std::vector<Flag> table = {
         {"--headless", false, [](Options& o, auto&, auto&) { o.headless = true; }, "run with no window and no audio"},
         {"--dt", true, [](Options& o, auto& f, auto& v) {
-             o.dt = toNumber(f, v);
-             if (o.dt <= 0 || o.dt > 1) throw std::invalid_argument(f + ": expected seconds above 0, at most 1");
+             // Below a tenth of a millisecond a run's clock would barely move, or not at all.
+             o.dt = toNumberWithin(f, v, 1e-4, 1, "seconds from 0.0001 to 1");
          }, "frame length in seconds (1/60)"},
         {"--seconds", true, [](Options& o, auto& f, auto& v) {
              o.seconds = toNumber(f, v);

@@ -22,4 +22,4 @@ expect(2 --seconds 1 --ad-close 0)
 expect(2 --seconds 1 --scene 99)
 expect(2 --seconds 1 --trace /dev/full)
 expect(2 --seconds 1 --screenshot 0.5=/dev/full)
-expect(0 --seconds 1 --scene 3 --size 320x180 --screenshot 0.5=${OUT}/text.png)
+expect(0 --seconds 1 --size 320x180 --screenshot 0.9=${OUT}/text.png)  # the title is SVG text
