@@ -75,9 +75,10 @@ Game::Game(const Options& options) : options_(options), content_(options.content
 }
 
 void Game::checkSceneIndex(const char* flag, int index) const {
-    if (index >= engine_->sceneCount())
-        throw std::invalid_argument(std::string(flag) + ": expected a scene index from 0 to " +
-                                    std::to_string(engine_->sceneCount() - 1) + ", got '" + std::to_string(index) + "'");
+    const int last = engine_->sceneCount() - 1;
+    if (index > last)
+        throw std::invalid_argument(std::string(flag) + ": expected a scene index from 0 to " + std::to_string(last) +
+                                    ", got '" + std::to_string(index) + "'");
 }
 
 // The ad network's worker stops first: its events post into the engine's main loop.

@@ -11,7 +11,7 @@
 namespace app {
 namespace {
 
-constexpr double kLongestRun = 1e6;  // seconds of game time; far past that a frame no longer adds to the clock
+constexpr double kLongestRun = 1e6;  // seconds of game time, far from where a frame stops adding to the clock
 
 [[noreturn]] void reject(const std::string& flag, const std::string& expected, const std::string& value) {
     throw std::invalid_argument(flag + ": expected " + expected + ", got '" + value + "'");
@@ -31,7 +31,8 @@ double toNumber(const std::string& flag, const std::string& value) {
     return v;
 }
 
-double toNumberWithin(const std::string& flag, const std::string& value, double low, double high, const char* expected) {
+double toNumberWithin(const std::string& flag, const std::string& value, double low, double high,
+                      const char* expected) {
     const double v = toNumber(flag, value);
     if (v < low || v > high) reject(flag, expected, value);
     return v;
@@ -46,7 +47,8 @@ std::optional<std::uint64_t> whole(const std::string& text) {
     return v;
 }
 
-std::uint64_t toWhole(const std::string& flag, const std::string& value, std::uint64_t high, const std::string& expected) {
+std::uint64_t toWhole(const std::string& flag, const std::string& value, std::uint64_t high,
+                      const std::string& expected) {
     const auto v = whole(value);
     if (!v || *v > high) reject(flag, expected, value);
     return *v;
@@ -95,7 +97,8 @@ const std::vector<Flag>& flags() {
         {"--screenshot", true, [](Options& o, auto& f, auto& v) { o.screenshots.push_back(toTimedFile(f, v)); },
          "T=FILE.png: save the frame at game time T (repeatable)"},
         {"--seed", true, [](Options& o, auto& f, auto& v) {
-             o.seed = toWhole(f, v, std::numeric_limits<std::uint64_t>::max(), "a whole number from 0 to 18446744073709551615");
+             o.seed = toWhole(f, v, std::numeric_limits<std::uint64_t>::max(),
+                              "a whole number from 0 to 18446744073709551615");
          },
          "seed of the random source"},
         {"--verbose", false, [](Options& o, auto&, auto&) { o.verbose = true; }, "report ended steps on stderr"},

@@ -66,9 +66,15 @@ json parseJsonText(const std::string& file, const std::string& text) {
                 position.enter(event == json::parse_event_t::array_start);
                 break;
             case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end: position.leave(); break;
-            case json::parse_event_t::key: position.key(parsed.get<std::string>()); break;
-            case json::parse_event_t::value: position.counted(); break;
+            case json::parse_event_t::array_end:
+                position.leave();
+                break;
+            case json::parse_event_t::key:
+                position.key(parsed.get<std::string>());
+                break;
+            case json::parse_event_t::value:
+                position.counted();
+                break;
         }
         return true;
     };

@@ -28,7 +28,8 @@ std::size_t ownCount(const engine::Engine& engine) {
     for (const auto& o : engine.objects()) kept += o->persistent() ? 1 : 0;
     std::size_t copies = 0;
     for (const auto& data : engine.sceneData().objects)
-        for (const auto& b : data.behaviours) copies += b.type == "GoogleAdMobController" || b.type == "BgSoundController";
+        for (const auto& b : data.behaviours)
+            copies += b.type == "GoogleAdMobController" || b.type == "BgSoundController";
     return countObjects(engine.sceneData().objects) - copies + kept;
 }
 
