@@ -175,7 +175,9 @@ private:
     BoxCollider collider(const json& j, const std::string& path) const {
         expectKeys(j, path, {"size", "offset"});
         BoxCollider c;
-        if (j.contains("size")) c.size = positiveSize(j["size"], path + "/size");
+        // A collider of no size is a button that a step makes tappable later.
+        if (j.contains("size")) c.size = vec2(j["size"], path + "/size");
+        if (c.size.x < 0 || c.size.y < 0) fail(path + "/size", "expected sizes of 0 or more");
         if (j.contains("offset")) c.offset = vec2(j["offset"], path + "/offset");
         return c;
     }
@@ -242,8 +244,9 @@ private:
     ObjectData object(const json& j, const std::string& path, int depth) {
         if (depth > kMaxNesting) fail(path, "objects nested deeper than " + std::to_string(kMaxNesting));
         if (!j.is_object()) fail(path, "expected an object");
-        expectKeys(j, path, {"name", "position", "rotation", "scale", "sprite", "sound", "particles", "collider",
-                             "button", "image", "text", "behaviours", "children"});
+        expectKeys(j, path,
+                   {"name", "position", "rotation", "scale", "active", "sprite", "sound", "particles", "collider",
+                    "button", "image", "text", "behaviours", "children"});
         ObjectData o;
         o.path = path;
         o.name = text(member(j, "name", path), path + "/name");
@@ -257,6 +260,7 @@ private:
             o.scale = vec3(j["scale"], path + "/scale");
             if (j["scale"].size() == 2) o.scale.z = 1;
         }
+        if (j.contains("active")) o.active = flag(j["active"], path + "/active");
         component(j, "sprite", path, o.sprite, &Reader::sprite);
         component(j, "sound", path, o.sound, &Reader::sound);
         component(j, "particles", path, o.particles, &Reader::particles);

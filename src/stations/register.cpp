@@ -2,6 +2,7 @@
 
 #include "engine/behaviour_registry.hpp"
 #include "stations/main_menu.hpp"
+#include "stations/paint_shop.hpp"
 #include "stations/scene_01.hpp"
 
 namespace stations {
@@ -9,6 +10,7 @@ namespace stations {
 void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<MainMenu>();
     registry.add<Scene_01>();
+    registry.add<Paint>();
 }
 
 }  // namespace stations

@@ -12,8 +12,14 @@
 
 namespace {
 
-constexpr int kLastBuiltStation = 3;  // the playthrough runs from the menu to here, then starts again
+// A playthrough jumps into each leg's first scene, as a step's load would, and lets the autoplay play
+// on until the leg's last: the built stations, as far as the autoplay takes them.
+struct Leg {
+    int from, until;
+};
+constexpr Leg kLegs[] = {{0, 3}, {6, 7}};
 constexpr int kPlaythroughs = 3;
+constexpr double kLongestLeg = 300;  // game seconds; far more than any leg takes
 
 std::size_t countObjects(const std::vector<engine::ObjectData>& objects) {
     std::size_t n = objects.size();
@@ -48,20 +54,20 @@ TEST(LongRun, EveryLoadLeavesExactlyTheScenesOwnObjects) {
         EXPECT_EQ(engine.objects().size(), first->second) << "scene " << scene << ", playthrough " << playthrough;
     };
     check(0);
-    for (int playthrough = 0; playthrough < kPlaythroughs; ++playthrough) {
-        if (playthrough > 0) {
-            engine.loadScene(0);
+    for (int playthrough = 0; playthrough < kPlaythroughs; ++playthrough)
+        for (const Leg& leg : kLegs) {
+            engine.loadScene(leg.from);
             run.frame();
             check(playthrough);
+            const double start = engine.now();
+            while (engine.sceneIndex() != leg.until) {
+                const int before = engine.sceneIndex();
+                run.frame();
+                ASSERT_LT(engine.now(), start + kLongestLeg) << "the autoplay is stuck in scene " << before;
+                if (engine.sceneIndex() != before) check(playthrough);
+            }
         }
-        while (engine.sceneIndex() != kLastBuiltStation) {
-            const int before = engine.sceneIndex();
-            run.frame();
-            ASSERT_LT(engine.now(), 300.0 * (playthrough + 1)) << "the autoplay is stuck in scene " << before;
-            if (engine.sceneIndex() != before) check(playthrough);
-        }
-    }
-    EXPECT_EQ(firstVisit.size(), static_cast<std::size_t>(kLastBuiltStation + 1));
+    EXPECT_EQ(firstVisit.size(), 6u);  // scenes 0 to 3, 6 and 7
 }
 
 }  // namespace

@@ -77,11 +77,17 @@ const engine::Methods<Director>& Director::methods() {
     return table;
 }
 
+const engine::Methods<Sponsor>& Sponsor::methods() {
+    static const engine::Methods<Sponsor> table;
+    return table;
+}
+
 engine::BehaviourRegistry fixtureRegistry() {
     engine::BehaviourRegistry registry;
     registry.add<Recorder>();
     registry.add<Keeper>();
     registry.add<Director>();
+    registry.add<Sponsor>();
     return registry;
 }
 

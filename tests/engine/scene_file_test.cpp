@@ -94,6 +94,7 @@ TEST(SceneFile, EachBadFileGivesOneLineNamingFilePathAndFault) {
         {"sound without clip", scene(R"({"name": "a", "sound": {"loop": true}})"), R"(bad.json: /objects/0/sound: missing "clip")"},
         {"flag not a boolean", scene(R"({"name": "a", "sound": {"clip": "pick", "loop": "yes"}})"),
          "bad.json: /objects/0/sound/loop: expected true or false"},
+        {"active not a flag", scene(R"({"name": "a", "active": 0})"), "bad.json: /objects/0/active: expected true or false"},
         {"unknown particle preset", scene(R"({"name": "a", "particles": {"preset": "smoke"}})"),
          "bad.json: /objects/0/particles/preset: unknown particle preset 'smoke'"},
         {"camera size", R"({"camera": {"size": 0}, "objects": []})", "bad.json: /camera/size: expected a size above 0"},
@@ -146,8 +147,8 @@ TEST(SceneFile, ValuesBeyondWhatTheGameCanUseAreBadValues) {
          "bad.json: /objects/0/sprite/order: expected a whole number from -2147483648 to 2147483647"},
         {"a whole setting past an int", withSettings("Director", R"({"laps": 4294967296})"),
          "bad.json: /objects/0/behaviours/0/settings/laps: expected a whole number from -2147483648 to 2147483647"},
-        {"a collider of no width", scene(R"({"name": "a", "collider": {"size": [0, 1]}})"),
-         "bad.json: /objects/0/collider/size: expected sizes above 0"},
+        {"a collider of negative width", scene(R"({"name": "a", "collider": {"size": [-1, 1]}})"),
+         "bad.json: /objects/0/collider/size: expected sizes of 0 or more"},
         {"an image of negative size", scene(R"({"name": "a", "image": {"size": [-1, 1]}})"),
          "bad.json: /objects/0/image/size: expected sizes above 0"},
         {"a text box of no height", scene(R"({"name": "a", "text": {"size": [4, 0]}})"),
@@ -181,13 +182,15 @@ TEST(SceneFile, ValuesAtTheEdgesOfTheirRangesAreFine) {
         {"name": "a", "sprite": {"order": 2147483647}, "sound": {"clip": "music/theme", "volume": 0},
          "image": {"texture": "ads/panel..v2.png", "size": [0.01, 0.01]},
          "behaviours": [{"type": "Director", "settings": {"laps": -2147483648, "pace": 1e6}}]},
-        {"name": "b", "sprite": {"order": -2147483648}, "sound": {"clip": "pick", "volume": 1}}
+        {"name": "b", "sprite": {"order": -2147483648}, "sound": {"clip": "pick", "volume": 1},
+         "collider": {"size": [0, 0]}}
     ]})");
     EXPECT_EQ(data.objects[0].sprite->order, 2147483647);
     EXPECT_EQ(data.objects[1].sprite->order, -2147483648);
     EXPECT_EQ(data.objects[0].sound->volume, 0);
     EXPECT_EQ(data.objects[1].sound->volume, 1);
     EXPECT_EQ(data.objects[0].image->texture, "ads/panel..v2.png");
+    EXPECT_EQ(data.objects[1].collider->size, (engine::Vec2{0, 0}));
 }
 
 TEST(SceneFile, NestingUpToTheLimitIsFine) {
@@ -201,7 +204,7 @@ TEST(SceneFile, NestingUpToTheLimitIsFine) {
 TEST(SceneFile, FieldsLeftOutTakeTheirDefaults) {
     const engine::SceneData data = parse(R"({"objects": [
         {"name": "bare"},
-        {"name": "full", "position": [1, 2], "rotation": 30, "scale": [2, 3],
+        {"name": "full", "position": [1, 2], "rotation": 30, "scale": [2, 3], "active": false,
          "sprite": {"colour": "#ff000080"}, "sound": {"clip": "pick"}, "collider": {},
          "button": {"target": "full", "method": "ping"}, "text": {}, "image": {},
          "behaviours": [{"type": "Recorder"}]}
@@ -214,12 +217,14 @@ TEST(SceneFile, FieldsLeftOutTakeTheirDefaults) {
     EXPECT_EQ(bare.position, (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(bare.rotation, (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(bare.scale, (engine::Vec3{1, 1, 1}));
+    EXPECT_TRUE(bare.active);
     EXPECT_FALSE(bare.sprite || bare.sound || bare.particles || bare.collider || bare.button || bare.image || bare.text);
 
     const engine::ObjectData& full = data.objects[1];
     EXPECT_EQ(full.position, (engine::Vec3{1, 2, 0}));
     EXPECT_EQ(full.rotation, (engine::Vec3{0, 0, 30}));
     EXPECT_EQ(full.scale, (engine::Vec3{2, 3, 1}));
+    EXPECT_FALSE(full.active);
     EXPECT_EQ(full.sprite->colour, (engine::Colour{1, 0, 0, 128.0f / 255}));
     EXPECT_EQ(full.sprite->size, (engine::Vec2{1, 1}));
     EXPECT_EQ(full.sprite->pivot, (engine::Vec2{0.5f, 0.5f}));
@@ -238,7 +243,7 @@ TEST(SceneFile, FieldsLeftOutTakeTheirDefaults) {
 
 TEST(SceneFile, TheSceneTableListsFilesByBuildIndex) {
     EXPECT_EQ(engine::loadSceneTable(TL_ENGINE_FIXTURES),
-              (std::vector<std::string>{"stage.json", "next.json", "pointer.json", "missing.json"}));
+              (std::vector<std::string>{"stage.json", "next.json", "pointer.json", "missing.json", "sponsor.json"}));
     try {
         engine::loadSceneTable(std::string(TL_ENGINE_FIXTURES) + "/nowhere");
         ADD_FAILURE() << "read a scene table that is not there";
