@@ -1,14 +1,18 @@
 #include "stations/register.hpp"
 
 #include "engine/behaviour_registry.hpp"
+#include "stations/delivery_scene.hpp"
 #include "stations/main_menu.hpp"
 #include "stations/scene_01.hpp"
+#include "stations/welding_station.hpp"
 
 namespace stations {
 
 void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<MainMenu>();
     registry.add<Scene_01>();
+    registry.add<Scene_04>();
+    registry.add<LastScene>();
 }
 
 }  // namespace stations
