@@ -1,10 +1,14 @@
 #include "drag/register.hpp"
 
 #include "drag/drag.hpp"
+#include "drag/pipe_drag.hpp"
 #include "engine/behaviour_registry.hpp"
 
 namespace drag {
 
-void registerBehaviours(engine::BehaviourRegistry& registry) { registry.add<Drag>(); }
+void registerBehaviours(engine::BehaviourRegistry& registry) {
+    registry.add<Drag>();
+    registry.add<Drag1>();
+}
 
 }  // namespace drag

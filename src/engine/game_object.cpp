@@ -148,6 +148,7 @@ void GameObject::setButtonEnabled(bool enabled) {
 void GameObject::setColliderSize(Vec2 size) {
     if (!collider) missing(*this, "collider");
     collider->size = size;
+    engine_.trace().event("collider", {{"object", name_}, {"size", {size.x, size.y}}});
 }
 
 void GameObject::setText(const std::string& value) {
@@ -178,7 +179,10 @@ Bounds GameObject::rendererBounds() const {
 // Colliders are boxes in the object's own space; a button without one is hit by its sprite.
 bool GameObject::hitBy(Vec2 worldPoint) const {
     if (collider) {
-        const Vec3 local = worldMatrix().inverse().apply({worldPoint.x, worldPoint.y, 0});
+        // A box without area, or squashed flat by its scale, takes no pointer at all.
+        const Affine m = worldMatrix();
+        if (collider->size.x <= 0 || collider->size.y <= 0 || m.a * m.d - m.b * m.c == 0) return false;
+        const Vec3 local = m.inverse().apply({worldPoint.x, worldPoint.y, 0});
         return std::abs(local.x - collider->offset.x) <= collider->size.x / 2 &&
                std::abs(local.y - collider->offset.y) <= collider->size.y / 2;
     }

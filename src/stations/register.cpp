@@ -3,6 +3,7 @@
 #include "engine/behaviour_registry.hpp"
 #include "stations/delivery_scene.hpp"
 #include "stations/main_menu.hpp"
+#include "stations/paint_shop.hpp"
 #include "stations/scene_01.hpp"
 #include "stations/welding_station.hpp"
 
@@ -12,6 +13,7 @@ void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<MainMenu>();
     registry.add<Scene_01>();
     registry.add<Scene_04>();
+    registry.add<Paint>();
     registry.add<LastScene>();
 }
 

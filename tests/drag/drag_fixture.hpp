@@ -58,8 +58,13 @@ struct FrontPartsNames {
     static constexpr std::array<std::string_view, 4> kActions{"frontScreenAction", "fanGrillAction",
                                                               "bumperGrillAction", "bonutAction"};
 };
+struct PaintNames {
+    static constexpr std::string_view kType = "Paint";
+    static constexpr std::array<std::string_view, 1> kActions{"pipeAction"};
+};
 using BodyPartsController = RecordingController<BodyPartsNames>;
 using FrontPartsController = RecordingController<FrontPartsNames>;
+using PaintController = RecordingController<PaintNames>;
 
 class CursorPlatform : public engine::Platform {
 public:
@@ -67,7 +72,7 @@ public:
     int shown = 0;
 };
 
-// Boots the fixture scenes with the game's behaviours and the two recording controllers, and
+// Boots the fixture scenes with the game's behaviours and the recording controllers, and
 // drives the pointer one frame at a time.
 class DragFixture : public ::testing::Test {
 protected:
@@ -76,6 +81,7 @@ protected:
         app::registerGameBehaviours(config.registry);
         config.registry.add<BodyPartsController>();
         config.registry.add<FrontPartsController>();
+        config.registry.add<PaintController>();
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         platform_.shown = 0;
         engine_->setPlatform(&platform_);
@@ -107,6 +113,7 @@ protected:
         };
         if (GameObject* o = engine_->tryFind("Scene_02")) add(o->behaviour<BodyPartsController>());
         if (GameObject* o = engine_->tryFind("Scene_03")) add(o->behaviour<FrontPartsController>());
+        if (GameObject* o = engine_->tryFind("Paint")) add(o->behaviour<PaintController>());
         return all;
     }
     float alpha(std::string_view hint) const { return object(hint).sprite->colour.a; }

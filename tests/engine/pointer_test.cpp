@@ -142,5 +142,33 @@ TEST_F(PointerTest, ATapWhoseMethodMeetsAMissingObjectEndsThatStepOnly) {
     EXPECT_EQ(aborts[0]["step"], "Recorder.abortHalfway");
 }
 
+struct FlatCase {
+    const char* what;
+    Vec2 size;
+    Vec3 scale;
+    bool hit;
+};
+
+// The way a station keeps a button untappable until it brings it in: no area, or no scale.
+TEST_F(PointerTest, AColliderWithoutAreaTakesNoPointerEvenAtItsOwnMiddle) {
+    const FlatCase cases[] = {
+        {"a box of its own", {1, 1}, {1, 1, 1}, true},
+        {"no size at all", {0, 0}, {1, 1, 1}, false},
+        {"no height", {1, 0}, {1, 1, 1}, false},
+        {"scaled to nothing", {1, 1}, {0, 0, 1}, false},
+        {"scaled flat sideways", {1, 1}, {0, 1, 1}, false},
+    };
+    for (const FlatCase& c : cases) {
+        engine::GameObject& object = engine_->createObject(std::string("flat ") + c.what);
+        object.setLocalPosition({7, 4, 0});
+        object.collider.emplace();
+        object.collider->size = c.size;
+        object.setLocalScale(c.scale);
+        EXPECT_EQ(object.hitBy({7, 4}), c.hit) << c.what;
+        engine_->destroy(object);
+        run(1);
+    }
+}
+
 }  // namespace
 }  // namespace enginetest

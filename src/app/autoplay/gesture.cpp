@@ -22,4 +22,18 @@ Gesture Gesture::drag(engine::Vec3 from, engine::Vec3 to, int moveFrames) {
     return Gesture(std::move(steps));
 }
 
+Gesture Gesture::stroke(const std::vector<engine::Vec3>& points, int legFrames) {
+    std::vector<PointerStep> steps{{points.front(), true}};
+    for (std::size_t leg = 1; leg < points.size(); ++leg)
+        for (int i = 1; i <= legFrames; ++i)
+            steps.push_back(
+                {engine::lerp(points[leg - 1], points[leg], static_cast<float>(i) / static_cast<float>(legFrames)),
+                 true});
+    steps.push_back({points.back(), true});
+    steps.push_back({points.back(), false});
+    return Gesture(std::move(steps));
+}
+
+Gesture Gesture::wait(engine::Vec3 world) { return Gesture({{world, false}}); }
+
 }  // namespace app::autoplay

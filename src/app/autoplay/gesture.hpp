@@ -19,6 +19,11 @@ public:
     static Gesture tap(engine::Vec3 world);
     // Press at `from`, move to `to` in `moveFrames` even steps, hold a frame, release at `to`.
     static Gesture drag(engine::Vec3 from, engine::Vec3 to, int moveFrames);
+    // Press at the first point, move through the others, `legFrames` even steps each, hold a
+    // frame, release at the last.
+    static Gesture stroke(const std::vector<engine::Vec3>& points, int legFrames);
+    // Leave the pointer up at `world` for one frame: nothing to do yet, but no one else may act.
+    static Gesture wait(engine::Vec3 world);
 
     bool done() const { return next_ >= steps_.size(); }
     PointerStep next() { return steps_[next_++]; }  // the pointer for the coming frame

@@ -1,0 +1,175 @@
+// The paint shop (scene 6) run headless from its own start, as `--scene 6` runs it: the palette
+// arrives, a colour tap sets exactly one flag, each press of the pipe sprays for four seconds and
+// then paints the car, and the next button is untappable until `option` brings it in.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.hpp"
+#include "flow/game_manager.hpp"
+#include "support/headless_game.hpp"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using flow::GameManager;
+using testsupport::HeadlessGame;
+
+constexpr double kTraceTime = 1e-5;
+constexpr double kChoosing = 2.5;  // the palette has arrived and the colours are alive
+
+struct Colour {
+    const char* button;
+    bool GameManager::*flag;
+    const char* spray;
+    const char* carStep;
+    const char* carSprite;
+};
+
+constexpr std::array<Colour, 6> kColours{{
+    {"colorRed", &GameManager::red, "red_paint", "carRedAction", "red_car_03"},
+    {"colorYellow", &GameManager::yellow, "yellow_paint", "carYellowAction", "green_car_03"},
+    {"colorPurple", &GameManager::purple, "purple_paint", "carPurpleAction", "pipe_03"},
+    {"colorBlack", &GameManager::black, "black_paint", "carBlackAction", "black002"},
+    {"colorBlue", &GameManager::blue, "blue_paint", "carBlueAction", "blue4"},
+    {"colorPink", &GameManager::pink, "pink_paint", "carPinkAction", "pink0"},
+}};
+
+// The names of the flags that are true.
+std::string flagsSet() {
+    std::string set;
+    for (const Colour& c : kColours)
+        if (GameManager::Instance().*c.flag) set += std::string(set.empty() ? "" : " ") + c.button;
+    return set;
+}
+
+class PaintShopTest : public ::testing::Test {
+protected:
+    // The last visit's colour is still in the flags when the scene starts.
+    void start() {
+        GameManager::Instance().pink = true;
+        app::Options o = testsupport::headlessOptions(dir_);
+        o.scene = 6;
+        game_.emplace(o);
+    }
+    GameObject& object(const char* name) { return game_->engine().find(name); }
+    double now() { return game_->engine().now(); }
+
+    testsupport::TempDir dir_;
+    std::optional<HeadlessGame> game_;
+};
+
+TEST_F(PaintShopTest, TapsDuringTheSlideDoNothingAndAfterItExactlyOneFlagIsSet) {
+    start();
+    EXPECT_EQ(flagsSet(), "");
+    game_->runUntil(1);
+    game_->tap("colorRed");
+    game_->tap("colorPink");
+    EXPECT_EQ(flagsSet(), "");
+    EXPECT_EQ(object("hand1").sprite->colour.a, 0);
+    game_->runUntil(kChoosing);
+    EXPECT_EQ(object("color").position().x, -5.12f);
+    EXPECT_EQ(object("colorBlack").position().y, -2.75f);
+    EXPECT_EQ(object("colorYellow").position().y, -2.75f);
+    EXPECT_EQ(object("hand1").sprite->colour.a, 1);
+    game_->tap("colorBlue");
+    EXPECT_EQ(flagsSet(), "colorBlue");
+    EXPECT_EQ(object("hand1").sprite->colour.a, 0);
+    EXPECT_EQ(object("hand2").sprite->colour.a, 1);
+    game_->tap("colorRed");  // the buttons are off until the car is painted
+    EXPECT_EQ(flagsSet(), "colorBlue");
+    const testsupport::Trace trace = game_->finish();
+    EXPECT_EQ(trace.all("call", {{"object", "Paint"}, {"via", "tap"}}).size(), 1u);
+}
+
+TEST_F(PaintShopTest, EachColourSpraysForFourSecondsThenShowsItsOwnCarSprite) {
+    for (const Colour& c : kColours) {
+        SCOPED_TRACE(c.button);
+        start();
+        game_->runUntil(kChoosing);
+        game_->tap(c.button);
+        game_->runFor(0.5);
+        EXPECT_EQ(object("car").sprite->name, "primer");
+        game_->tap("pipe");
+        EXPECT_TRUE(object(c.spray).particles->playing);
+        EXPECT_TRUE(object("paintSound").sound->playing);
+        game_->runFor(5);
+        EXPECT_EQ(object("car").sprite->name, c.carSprite);
+        EXPECT_FALSE(object(c.spray).particles->playing);
+        EXPECT_FALSE(object("paintSound").sound->playing);
+        EXPECT_EQ(flagsSet(), c.button);
+        const testsupport::Trace trace = game_->finish();
+
+        const auto press = trace.times("call", {{"method", "pipeAction"}});
+        const auto painted = trace.times("call", {{"method", c.carStep}});
+        ASSERT_EQ(press.size(), 1u);
+        ASSERT_EQ(painted.size(), 1u);
+        EXPECT_NEAR(painted[0] - press[0], 4, kTraceTime);
+        EXPECT_EQ(trace.all("particles.play", {{"object", "1"}}).size(), 1u);
+        EXPECT_EQ(trace.all("sound.play", {{"object", "great"}}).size(), 1u);
+        game_.reset();
+    }
+}
+
+TEST_F(PaintShopTest, ASecondPressWithinTheSprayPaintsTwiceAndASecondColourReplacesTheFlag) {
+    start();
+    game_->runUntil(kChoosing);
+    game_->tap("colorYellow");
+    game_->runFor(0.5);
+    game_->tap("pipe");
+    game_->runFor(2);
+    game_->tap("pipe");
+    game_->runFor(4.5);
+    EXPECT_EQ(object("car").sprite->name, "green_car_03");
+    game_->runFor(3);  // past the first option
+    game_->tap("colorPurple");
+    EXPECT_EQ(flagsSet(), "colorPurple");
+    EXPECT_EQ(object("car").sprite->name, "green_car_03");  // not sprayed yet
+    const testsupport::Trace trace = game_->finish();
+
+    const auto presses = trace.times("call", {{"method", "pipeAction"}});
+    const auto painted = trace.times("call", {{"method", "carYellowAction"}});
+    const auto options = trace.times("call", {{"method", "option"}});
+    ASSERT_EQ(presses.size(), 2u);
+    ASSERT_EQ(painted.size(), 2u);
+    ASSERT_GE(options.size(), 1u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(painted[i] - presses[i], 4, kTraceTime);
+    EXPECT_EQ(trace.all("sound.play", {{"object", "great"}}).size(), 2u);
+    EXPECT_NEAR(options[0] - painted[0], 2.5, kTraceTime);
+}
+
+TEST_F(PaintShopTest, TheNextButtonIsUntappableUntilOptionBringsItIn) {
+    start();
+    game_->runUntil(kChoosing);
+    EXPECT_EQ(object("nextButton").localScale().x, 0);
+    EXPECT_EQ(object("nextButton").collider->size, (engine::Vec2{0, 0}));
+    game_->tap("nextButton");
+    game_->tap("colorRed");
+    game_->runFor(0.5);
+    game_->tap("pipe");
+    game_->runFor(4 + 2.5 - 0.2);  // just before option
+    game_->tap("nextButton");
+    EXPECT_EQ(game_->engine().sceneIndex(), 6);
+    game_->runFor(1.5);
+    const Vec3 scale = object("nextButton").localScale();
+    EXPECT_EQ(scale.x, 1);
+    EXPECT_EQ(scale.y, 1);
+    EXPECT_EQ(object("nextButton").collider->size, (engine::Vec2{1, 1}));
+    game_->tap("nextButton");
+    game_->frame();
+    EXPECT_EQ(game_->engine().sceneIndex(), 7);
+    const testsupport::Trace trace = game_->finish();
+
+    const auto option = trace.first("call", {{"method", "option"}});
+    const auto collider = trace.first("collider", {{"object", "nextButton"}});
+    ASSERT_TRUE(option && collider);
+    EXPECT_EQ((*collider)["size"], nlohmann::json::array({1.0, 1.0}));
+    EXPECT_EQ((*collider)["frame"], (*option)["frame"]);
+    EXPECT_EQ(trace.all("call", {{"method", "next"}}).size(), 1u);
+}
+
+}  // namespace
