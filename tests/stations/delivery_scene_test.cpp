@@ -208,4 +208,25 @@ TEST(DeliveryAutoplayTest, TakesHomeOrReplayFromTheSeedAndBothWaysAcrossSeeds) {
     EXPECT_EQ(ways, (std::set<int>{0, 2}));
 }
 
+TEST(DeliveryAutoplayTest, PlaysFromTheWeldingStationThroughThePaintShopAndRoundToTheFrameStation) {
+    const std::vector<int> home{5, 6, 7, 0, 1, 2}, replay{5, 6, 7, 2};
+    std::set<std::vector<int>> rounds;
+    for (std::uint64_t seed = 1; seed <= 12 && rounds.size() < 2; ++seed) {
+        testsupport::TempDir dir;
+        app::Options options = testsupport::headlessOptions(dir);
+        options.autoplay = true;
+        options.seed = seed;
+        options.scene = 5;
+        options.exitOnScene = 2;
+        options.seconds = 90;
+        const testsupport::HeadlessRun run = testsupport::runHeadless(options);
+        EXPECT_EQ(run.exitCode, 0) << "seed " << seed;
+        std::vector<int> loads;
+        for (const auto& load : run.trace.all("scene.load")) loads.push_back(load["index"]);
+        EXPECT_TRUE(loads == home || loads == replay) << "seed " << seed;
+        rounds.insert(loads);
+    }
+    EXPECT_EQ(rounds, (std::set<std::vector<int>>{home, replay}));
+}
+
 }  // namespace
