@@ -1,6 +1,7 @@
-# The ad controller, a behaviour over the engine and the two networks' interfaces.
+# The ad behaviours, the controller and the native ad panel, over the engine and the networks' interfaces.
 add_library(tl_ads STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ad_access.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/admob_native.cpp
   ${CMAKE_CURRENT_LIST_DIR}/google_admob_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/networks.cpp
 )

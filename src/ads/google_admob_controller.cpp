@@ -4,23 +4,12 @@
 
 #include "ads/networks.hpp"
 #include "engine/engine.hpp"
-#include "engine/step_abort.hpp"
 
 namespace ads {
 namespace {
 
 constexpr const char* kSimulator = "SIMULATOR";
 constexpr const char* kGrantedReward = "100 coins";
-
-sdk::MobileAds& admob() {
-    if (!networks().admob) throw engine::StepAbort("no AdMob network is set up");
-    return *networks().admob;
-}
-
-sdk::PelloraAds& pellora() {
-    if (!networks().pellora) throw engine::StepAbort("no Pellora network is set up");
-    return *networks().pellora;
-}
 
 }  // namespace
 
@@ -84,13 +73,7 @@ sdk::AdRequest GoogleAdMobController::CreateAdRequest() const {
 }
 
 // SDK events may come from any thread; everything they touch is touched on the main loop only.
-GoogleAdMobController::MainLoop GoogleAdMobController::mainLoop() const { return {&engine(), id()}; }
-
-void GoogleAdMobController::MainLoop::post(std::function<void(GoogleAdMobController&)> handler) const {
-    loop->post([loop = loop, self = self, handler = std::move(handler)] {
-        if (auto* controller = dynamic_cast<GoogleAdMobController*>(loop->behaviourById(self))) handler(*controller);
-    });
-}
+MainLoop<GoogleAdMobController> GoogleAdMobController::mainLoop() const { return {&engine(), id()}; }
 
 template <class... Args>
 auto GoogleAdMobController::relay(void (GoogleAdMobController::*handler)(const Args&...)) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/main_loop.hpp"
 #include "ads/sdk/admob.hpp"
 #include "ads/sdk/pellora.hpp"
 #include "engine/behaviour.hpp"
@@ -86,14 +87,8 @@ public:
 
 private:
     sdk::AdRequest CreateAdRequest() const;
-    // Where SDK events go: the main loop, to this controller if it still exists by then. A copy
-    // of it, not the controller, is what the ads' handlers hold.
-    struct MainLoop {
-        engine::Engine* loop;
-        engine::BehaviourId self;
-        void post(std::function<void(GoogleAdMobController&)> handler) const;
-    };
-    MainLoop mainLoop() const;
+    // Where SDK events go: the main loop, to this controller if it still exists by then.
+    MainLoop<GoogleAdMobController> mainLoop() const;
     template <class... Args>
     auto relay(void (GoogleAdMobController::*handler)(const Args&...));
     auto relay(void (GoogleAdMobController::*handler)());

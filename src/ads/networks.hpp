@@ -1,5 +1,5 @@
 #pragma once
-// The two ad networks the controller talks to, as the app sets them up (simulated here).
+// The two ad networks the ad behaviours talk to, as the app sets them up (simulated here).
 
 namespace ads {
 namespace sdk {
@@ -14,5 +14,9 @@ struct Networks {
 
 void setNetworks(Networks networks);
 const Networks& networks();
+
+// The network that is set up; a step that needs a missing one ends there (StepAbort).
+sdk::MobileAds& admob();
+sdk::PelloraAds& pellora();
 
 }  // namespace ads

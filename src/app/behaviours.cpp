@@ -1,5 +1,6 @@
 #include "app/behaviours.hpp"
 
+#include "ads/admob_native.hpp"
 #include "ads/google_admob_controller.hpp"
 #include "drag/register.hpp"
 #include "effects/register.hpp"
@@ -10,6 +11,7 @@ namespace app {
 
 void registerGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<ads::GoogleAdMobController>();
+    registry.add<ads::AdmobNative>();
     flow::registerBehaviours(registry);
     effects::registerBehaviours(registry);
     drag::registerBehaviours(registry);

@@ -3,6 +3,7 @@
 // GameObject (so that each one is traced); the front end reads them to draw and play.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,10 +67,19 @@ struct Button {
     std::string method;
 };
 
-// Interface canvas elements, laid out in world units like everything else.
+// Pixels made while the game runs (an ad's pictures): 4 bytes (RGBA) a pixel, row by row.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Interface canvas elements, laid out in world units like everything else. An image shows its
+// `pixels` when it has them, else its `texture` art; either is fitted inside `size`, keeping its shape.
 struct CanvasImage {
     std::string texture;
     Vec2 size{1, 1};
+    std::shared_ptr<const Bitmap> pixels;
 };
 
 struct CanvasText {

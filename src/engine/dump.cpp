@@ -27,7 +27,8 @@ nlohmann::json dumpScene(const Engine& engine) {
                             {"localRotation", vec(o->localRotation())},
                             {"rotation", vec(o->rotation())},
                             {"localScale", vec(o->localScale())},
-                            {"scale", vec(o->lossyScale())}};
+                            {"scale", vec(o->lossyScale())},
+                            {"active", o->activeSelf()}};
         if (o->sprite) {
             const Colour c = o->sprite->colour;
             j["sprite"] = {{"name", o->sprite->name}, {"colour", {c.r, c.g, c.b, c.a}}};

@@ -21,6 +21,20 @@ const char* causeName(CallCause cause) {
     return "direct";
 }
 
+// Marks a scene being created: behaviours added meanwhile start in the scene's own start pass,
+// once every object exists.
+class CreatingScene {
+public:
+    explicit CreatingScene(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~CreatingScene() { flag_ = was_; }
+    CreatingScene(const CreatingScene&) = delete;
+    CreatingScene& operator=(const CreatingScene&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
@@ -64,6 +78,7 @@ void Engine::loadScene(int index) {
 
 void Engine::performLoad(int index) {
     SceneData next = readScene(index);  // before anything changes: a bad file leaves the scene as it was
+    const CreatingScene creating(creatingScene_);  // what the old scene's last hooks add starts with the new
     for (auto& object : objects_)
         if (!object->persistent_ && !object->parent_) destroy(*object);
     removeDead();  // with the objects go their behaviours' tweens, calls and routines
@@ -75,6 +90,7 @@ void Engine::performLoad(int index) {
 }
 
 void Engine::instantiate(const SceneData& scene, bool persistentOnly) {
+    const CreatingScene creating(creatingScene_);
     std::vector<Behaviour*> created;
     std::vector<GameObject*> roots;
     const ObjectId first = nextObjectId_;
@@ -99,6 +115,7 @@ GameObject& Engine::instantiateObject(const ObjectData& data, GameObject* parent
     object.localPosition_ = data.position;
     object.localRotation_ = data.rotation;
     object.localScale_ = data.scale;
+    object.active_ = data.active;
     static_cast<Components&>(object) = data;
     for (const auto& b : data.behaviours) {
         auto behaviour = config_.registry.create(b.type);
@@ -211,6 +228,15 @@ void Engine::drainPosted() {
         batch.swap(posted_);
     }
     for (auto& fn : batch) runStep("posted event", fn);
+}
+
+Behaviour& Engine::addBehaviour(GameObject& object, std::unique_ptr<Behaviour> behaviour) {
+    Behaviour& b = attach(object, std::move(behaviour));
+    runStep("awake", [&b] { b.awake(); });
+    if (creatingScene_ || b.removed_ || b.object().dying()) return b;  // left to runPendingStarts
+    b.started_ = true;
+    runStep("start", [&b] { b.start(); });
+    return b;
 }
 
 void Engine::runPendingStarts() {

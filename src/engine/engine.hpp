@@ -7,8 +7,8 @@
 //   3. delayed and repeating calls that are due, then routines whose wait has ended
 //   4. tweens: completions of tweens that ended on an earlier frame, then every tween advances
 //   5. particle systems advance
-//   6. end of frame: removals take effect, start hooks of behaviours added during the frame run,
-//      then a pending scene load takes effect
+//   6. end of frame: removals take effect, start hooks of behaviours attached during the frame
+//      run (addBehaviour starts its behaviour at once), then a pending scene load takes effect
 //
 // Nothing started during a frame (tween, call, wait) counts time before the next frame.
 
@@ -76,13 +76,15 @@ public:
     void keepAcrossLoads(GameObject& object);
 
     // Behaviours.
-    // Runs the behaviour's creation hook at once; its start hook runs at the end of the frame.
+    // Runs the behaviour's creation hook and then its start hook at once, so it starts from the
+    // scene as it stands at that moment. While a scene's objects are being created, the start
+    // hook waits with the scene's own until every object exists.
     template <class B>
     B& addBehaviour(GameObject& object) {
-        auto& behaviour = static_cast<B&>(attach(object, std::make_unique<B>()));
-        runStep("awake", [&] { behaviour.awake(); });
-        return behaviour;
+        return static_cast<B&>(addBehaviour(object, std::make_unique<B>()));
     }
+    Behaviour& addBehaviour(GameObject& object, std::unique_ptr<Behaviour> behaviour);
+    // Attaches without the creation hook, which is left to the caller; starts at the end of the frame.
     Behaviour& attach(GameObject& object, std::unique_ptr<Behaviour> behaviour);
     void removeBehaviour(Behaviour& behaviour);  // at the end of the frame
     Behaviour* behaviourById(BehaviourId id) const;
@@ -188,6 +190,7 @@ private:
     ObjectId nextObjectId_ = 1;
     BehaviourId nextBehaviourId_ = 1;
     bool removalsPending_ = false;
+    bool creatingScene_ = false;  // a scene is being left or created: starts wait for its start pass
 
     std::vector<Call> calls_;
     std::vector<RoutineSlot> routines_;

@@ -1,5 +1,6 @@
-// Delayed calls, repeating calls and timed routines. Each belongs to a behaviour and goes with it;
-// none fires on the frame it was scheduled.
+// Delayed calls, repeating calls and timed routines. Each belongs to a behaviour and goes with it
+// at the end of the frame it is removed in, running until then; none fires on the frame it was
+// scheduled.
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ void Engine::runDueCalls() {
         } else {
             calls_.erase(it);
         }
-        if (Behaviour* b = behaviourById(owner); b && !b->removed())
+        if (Behaviour* b = behaviourById(owner))
             call(*b, method, repeating ? CallCause::Repeating : CallCause::Delayed);
     }
 }

@@ -8,7 +8,9 @@ namespace {
 
 template <class Hook>
 void tellBehaviours(Engine& engine, GameObject& object, const char* what, Hook hook) {
-    // Copy the list: a callback may add behaviours to the object.
+    // Copy the list: a callback may add behaviours to the object. A removed behaviour hears no
+    // more of the pointer, though it stays until the frame ends: a part's Drag that removed
+    // itself on the drop has handed the part to the station and must not put it back.
     std::vector<Behaviour*> targets;
     for (const auto& b : object.behaviours()) targets.push_back(b.get());
     for (Behaviour* b : targets)
@@ -20,7 +22,9 @@ void tellBehaviours(Engine& engine, GameObject& object, const char* what, Hook h
 GameObject* Engine::topmostHit(Vec2 world) const {
     GameObject* best = nullptr;
     for (const auto& object : objects_)
-        if (!object->dying() && object->hitBy(world) && (!best || drawsBefore(*best, *object))) best = object.get();
+        if (!object->dying() && object->activeInHierarchy() && object->hitBy(world) &&
+            (!best || drawsBefore(*best, *object)))
+            best = object.get();
     return best;
 }
 

@@ -23,7 +23,7 @@ Vec3 currentValue(const GameObject& object, const TweenRequest& request) {
         case TweenKind::Move: return request.local ? object.localPosition() : object.position();
         case TweenKind::Rotate: return request.local ? object.localRotation() : object.rotation();
         case TweenKind::Scale:
-        case TweenKind::ShakeScale: return object.localScale();
+        case TweenKind::ShakeScale: return request.local ? object.localScale() : object.lossyScale();
     }
     return {};
 }
@@ -39,7 +39,7 @@ void writeValue(GameObject& object, const TweenRequest& request, Vec3 value) {
         case TweenKind::Move: request.local ? object.setLocalPosition(v) : object.setPosition(v); break;
         case TweenKind::Rotate: request.local ? object.setLocalRotation(v) : object.setRotation(v); break;
         case TweenKind::Scale:
-        case TweenKind::ShakeScale: object.setLocalScale(v); break;
+        case TweenKind::ShakeScale: request.local ? object.setLocalScale(v) : object.setLossyScale(v); break;
     }
 }
 
@@ -156,22 +156,28 @@ void Engine::advanceTweens(double dt) {
 }
 
 void Engine::deliverCompletions() {
+    // Collected first, then each looked up again just before its call: an earlier completion of
+    // the same pass may have stopped (dropped) or paused (withheld) it.
     struct Due {
         std::uint64_t serial;
-        BehaviourId owner;
-        std::string method;
+        ObjectId object;
     };
     std::vector<Due> due;
-    for (auto& object : objects_)
-        std::erase_if(object->tweens_, [&](const Tween& t) {
-            if (!t.finished || t.paused) return false;
-            due.push_back({t.serial, t.owner, t.request.completion});
-            return true;
-        });
+    for (const auto& object : objects_)
+        for (const Tween& t : object->tweens_)
+            if (t.finished && !t.paused) due.push_back({t.serial, object->id_});
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.serial < b.serial; });
-    for (const Due& d : due)
-        if (Behaviour* owner = behaviourById(d.owner); owner && !owner->removed())
-            call(*owner, d.method, CallCause::Completion);
+    for (const Due& d : due) {
+        GameObject* object = tryFindId(d.object);
+        if (!object) continue;
+        auto& list = object->tweens_;
+        auto it = std::find_if(list.begin(), list.end(), [&](const Tween& t) { return t.serial == d.serial; });
+        if (it == list.end() || it->paused) continue;
+        const BehaviourId owner = it->owner;
+        const std::string method = std::move(it->request.completion);
+        list.erase(it);
+        if (Behaviour* b = behaviourById(owner)) call(*b, method, CallCause::Completion);
+    }
 }
 
 void Engine::pauseTweens(GameObject& target) {

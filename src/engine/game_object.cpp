@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/behaviour.hpp"
 #include "engine/engine.hpp"
@@ -69,6 +70,12 @@ void GameObject::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->worldMatrix().inverse().apply(world) : world;
 }
 
+void GameObject::setLossyScale(Vec3 world) {
+    const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    localScale_ = {safeDivide(world.x, parentScale.x), safeDivide(world.y, parentScale.y),
+                   safeDivide(world.z, parentScale.z)};
+}
+
 void GameObject::setRotation(Vec3 world) {
     localRotation_ = {world.x, world.y, world.z - (parent_ ? parent_->rotation().z : 0)};
 }
@@ -79,9 +86,7 @@ void GameObject::setParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-    localScale_ = {safeDivide(scale.x, parentScale.x), safeDivide(scale.y, parentScale.y),
-                   safeDivide(scale.z, parentScale.z)};
+    setLossyScale(scale);
     setRotation(rotation);
     setPosition(position);
     const nlohmann::json parentName = parent_ ? nlohmann::json(parent_->name_) : nlohmann::json();
@@ -92,6 +97,17 @@ bool GameObject::dying() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (o->dying_) return true;
     return false;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    active_ = active;
+    engine_.trace().event("active", {{"object", name_}, {"active", active}});
 }
 
 bool GameObject::isDescendantOf(const GameObject& other) const {
@@ -159,6 +175,13 @@ void GameObject::setText(const std::string& value) {
 void GameObject::setImage(const std::string& texture) {
     if (!image) missing(*this, "image element");
     image->texture = texture;
+    image->pixels.reset();
+}
+
+void GameObject::setImage(std::shared_ptr<const Bitmap> pixels) {
+    if (!image) missing(*this, "image element");
+    image->texture.clear();
+    image->pixels = std::move(pixels);
 }
 
 Bounds GameObject::rendererBounds() const {

@@ -57,6 +57,7 @@ public:
     Vec3 lossyScale() const;
     void setPosition(Vec3 world);
     void setRotation(Vec3 world);
+    void setLossyScale(Vec3 world);  // axis by axis, as lossyScale() composes it
     void rotateZ(float degrees) { localRotation_.z += degrees; }
     Affine worldMatrix() const;
 
@@ -79,6 +80,7 @@ public:
     void setColliderSize(Vec2 size);
     void setText(const std::string& text);
     void setImage(const std::string& texture);
+    void setImage(std::shared_ptr<const Bitmap> pixels);  // none: the element shows nothing
 
     Bounds rendererBounds() const;  // world box around the transformed sprite
     bool hitBy(Vec2 worldPoint) const;
@@ -90,6 +92,11 @@ public:
 
     std::vector<Tween>& tweens() { return tweens_; }
     const std::vector<Tween>& tweens() const { return tweens_; }
+
+    // Shown or hidden as a whole, with its children: a hidden object is neither drawn nor hit.
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
 
     bool persistent() const { return persistent_; }
     // Destroyed, itself or through a parent, during this frame; it goes at the frame's end.
@@ -109,6 +116,7 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<Tween> tweens_;
     bool persistent_ = false;
+    bool active_ = true;
     bool dying_ = false;
 };
 

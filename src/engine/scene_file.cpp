@@ -214,8 +214,9 @@ private:
     ObjectData object(const json& j, const std::string& path, int depth) {
         if (depth > kMaxNesting) fail(path, "objects nested deeper than " + std::to_string(kMaxNesting));
         if (!j.is_object()) fail(path, "expected an object");
-        expectKeys(j, path, {"name", "position", "rotation", "scale", "sprite", "sound", "particles", "collider",
-                             "button", "image", "text", "behaviours", "children"});
+        expectKeys(j, path,
+                   {"name", "position", "rotation", "scale", "active", "sprite", "sound", "particles", "collider",
+                    "button", "image", "text", "behaviours", "children"});
         ObjectData o;
         o.path = path;
         o.name = text(member(j, "name", path), path + "/name");
@@ -229,6 +230,7 @@ private:
             o.scale = vec3(j["scale"], path + "/scale");
             if (j["scale"].size() == 2) o.scale.z = 1;
         }
+        if (j.contains("active")) o.active = flag(j["active"], path + "/active");
         component(j, "sprite", path, o.sprite, &Reader::sprite);
         component(j, "sound", path, o.sound, &Reader::sound);
         component(j, "particles", path, o.particles, &Reader::particles);

@@ -27,6 +27,7 @@ struct ObjectData : Components {
     std::string name;
     std::string path;
     Vec3 position, rotation, scale{1, 1, 1};
+    bool active = true;
     std::vector<BehaviourData> behaviours;
     std::vector<ObjectData> children;
 };

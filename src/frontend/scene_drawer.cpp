@@ -21,8 +21,13 @@ std::string imageArt(const std::string& texture) {
     return hasExtension ? texture : texture + ".svg";
 }
 
+engine::Vec2 fitInside(engine::Vec2 box, float aspect) {
+    if (!(aspect > 0) || box.y <= 0) return box;
+    return box.x / box.y > aspect ? engine::Vec2{box.y * aspect, box.y} : engine::Vec2{box.x, box.x / aspect};
+}
+
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text)
-    : renderer_(renderer), art_(art), text_(text), particles_(renderer, art) {}
+    : renderer_(renderer), art_(art), text_(text), bitmaps_(renderer), particles_(renderer, art) {}
 
 void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     const ViewMapping view{engine.camera(), viewport};
@@ -35,7 +40,7 @@ void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
 
     order_.clear();
     for (const auto& object : engine.objects())
-        if (!object->dying()) order_.push_back(object.get());
+        if (!object->dying() && object->activeInHierarchy()) order_.push_back(object.get());
     std::sort(order_.begin(), order_.end(),
               [](const engine::GameObject* a, const engine::GameObject* b) { return engine::Engine::drawsBefore(*a, *b); });
 
@@ -47,6 +52,7 @@ void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
         if (object->image) drawImage(*object, view);
         if (object->text) drawText(*object, view);
     }
+    bitmaps_.prune();
 }
 
 void SceneDrawer::drawSprite(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view) {
@@ -64,10 +70,20 @@ void SceneDrawer::drawSprite(const engine::Engine& engine, const engine::GameObj
 
 void SceneDrawer::drawImage(const engine::GameObject& object, const ViewMapping& view) {
     const engine::CanvasImage& image = *object.image;
-    if (image.texture.empty()) return;
+    SDL_Texture* texture = nullptr;
+    engine::Vec2 size = image.size;
     const engine::Affine m = object.worldMatrix();
-    SDL_Texture* texture = art_.texture(imageArt(image.texture), rasterSize(image.size, view.pixelsPerUnit(), axisScale(m)));
-    const float hw = image.size.x / 2, hh = image.size.y / 2;
+    if (image.pixels) {
+        size =
+            fitInside(image.size, static_cast<float>(image.pixels->width) / static_cast<float>(image.pixels->height));
+        texture = bitmaps_.texture(image.pixels);
+    } else if (!image.texture.empty()) {
+        const std::string art = imageArt(image.texture);
+        size = fitInside(image.size, art_.aspect(art).value_or(0));
+        texture = art_.texture(art, rasterSize(size, view.pixelsPerUnit(), axisScale(m)));
+    }
+    if (!texture) return;
+    const float hw = size.x / 2, hh = size.y / 2;
     drawQuad(renderer_, texture, view.corners(m, -hw, -hh, hw, hh), engine::kWhite);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Draws the scene the engine holds: background, sprites and particles in draw order
-// (Engine::drawsBefore), then the interface canvas's images and texts over them.
+// (Engine::drawsBefore), then the interface canvas's images and texts over them. Hidden objects
+// (not active, themselves or through a parent) are not drawn.
 
 #include <vector>
 
 #include "engine/engine.hpp"
 #include "frontend/art_cache.hpp"
+#include "frontend/bitmap_textures.hpp"
 #include "frontend/particle_drawer.hpp"
 #include "frontend/text_cache.hpp"
 #include "frontend/view_mapping.hpp"
@@ -29,9 +31,13 @@ private:
     SDL_Renderer* renderer_;
     ArtCache& art_;
     TextCache& text_;
+    BitmapTextures bitmaps_;
     ParticleDrawer particles_;
     std::vector<const engine::GameObject*> order_;  // kept between frames: no allocation when steady
 };
+
+// The largest rectangle of `aspect` (width / height) that fits in `box`, centred on it.
+engine::Vec2 fitInside(engine::Vec2 box, float aspect);
 
 // The art file a canvas image's texture names: a path under content/art, ".svg" when it has no extension.
 std::string imageArt(const std::string& texture);

@@ -49,6 +49,10 @@ void FakeRewarded::show() { journal_.add(name_ + " show"); }
 
 void FakeRewardedInterstitial::show(ads::sdk::RewardCallback) { journal_.add(name_ + " show"); }
 
+void FakeNativeLoader::load(const ads::sdk::AdRequest& request) {
+    journal_.add(name_ + " load: " + joined(request.testDevices()));
+}
+
 void FakeAdMob::initialize(std::string_view appId) { journal_.add("admob initialize: " + std::string(appId)); }
 
 void FakeAdMob::setiOSAppPauseOnBackground(bool pause) {
@@ -90,8 +94,10 @@ void FakeAdMob::loadRewardedInterstitial(std::string_view adUnitId, const ads::s
 }
 
 std::shared_ptr<ads::sdk::AdLoader> FakeAdMob::createNativeAdLoader(std::string_view adUnitId) {
-    journal_.add("create native ad loader: " + std::string(adUnitId));
-    return nullptr;
+    auto loader = std::make_shared<FakeNativeLoader>(journal_, numbered("native loader", nativeLoaders.size() + 1));
+    nativeLoaders.push_back(loader);
+    journal_.add("create " + numbered("native loader", nativeLoaders.size()) + ": " + std::string(adUnitId));
+    return loader;
 }
 
 void FakeAdMob::completeRewardedInterstitialLoad(const std::string& error) {

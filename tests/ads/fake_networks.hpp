@@ -72,6 +72,20 @@ private:
     std::string name_;
 };
 
+// Reports only when the test says: succeed() or fail().
+class FakeNativeLoader final : public ads::sdk::AdLoader {
+public:
+    FakeNativeLoader(CallJournal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    void load(const ads::sdk::AdRequest& request) override;
+
+    void succeed(std::shared_ptr<ads::sdk::NativeAd> ad) { onNativeAdLoaded.emit(ad); }
+    void fail(const std::string& message) { onAdFailedToLoad.emit(message); }
+
+private:
+    CallJournal& journal_;
+    std::string name_;
+};
+
 class FakeAdMob final : public ads::sdk::MobileAds {
 public:
     explicit FakeAdMob(CallJournal& journal) : journal_(journal) {}
@@ -95,6 +109,7 @@ public:
     std::vector<std::shared_ptr<FakeInterstitial>> interstitials;
     std::vector<std::shared_ptr<FakeRewarded>> rewardeds;
     std::vector<std::shared_ptr<FakeRewardedInterstitial>> rewardedInterstitials;
+    std::vector<std::shared_ptr<FakeNativeLoader>> nativeLoaders;
 
 private:
     CallJournal& journal_;

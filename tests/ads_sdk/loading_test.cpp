@@ -249,3 +249,17 @@ TEST(SimNative, AdsCarryTestTextsAndTextures) {
         EXPECT_EQ(texture->rgba.size(), static_cast<std::size_t>(texture->width * texture->height * 4));
     }
 }
+
+TEST(SimNative, OneAdInThreeComesWithoutAMainImage) {
+    SimNetwork sim;
+    auto loader = sim.createNativeAdLoader("native");
+    std::vector<std::shared_ptr<NativeAd>> received;
+    loader->onNativeAdLoaded.connect([&](const std::shared_ptr<NativeAd>& ad) { received.push_back(ad); });
+    for (int i = 0; i < 6; ++i) loader->load(testRequest());
+    sim.update(0.5);
+    ASSERT_EQ(received.size(), 6u);
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        EXPECT_EQ(received[i]->imageTextures().size(), (i + 1) % 3 == 2 ? 0u : 1u) << "ad " << i + 1;
+        EXPECT_TRUE(received[i]->iconTexture() && received[i]->adChoicesLogoTexture()) << "ad " << i + 1;
+    }
+}

@@ -45,7 +45,7 @@ protected:
     engine::GameObject& object(std::string_view name) { return engine_->find(name); }
     // Adds an effect by its scene-file name, as a station does at run time.
     engine::Behaviour& add(std::string_view type, engine::GameObject& target) {
-        return engine_->attach(target, registry_.create(type));
+        return engine_->addBehaviour(target, registry_.create(type));
     }
     std::vector<nlohmann::json> traced(std::string_view ev, std::string_view objectName) const {
         std::vector<nlohmann::json> found;
@@ -111,8 +111,7 @@ TEST_P(TweenEffectTest, AimsFromTheStateItStartsIn) {
     thing.setLocalScale(c.scale);
     thing.setRotation({0, 0, c.angle});
     add(c.type, thing);
-    frame();  // the effect starts at the end of this frame
-    frame();  // its tween begins
+    frame();  // the effect's tween, requested as it started, begins
     const engine::Tween* t = onlyTween(thing);
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->started);
@@ -130,7 +129,6 @@ INSTANTIATE_TEST_SUITE_P(Effects, TweenEffectTest, ::testing::ValuesIn(kTweenCas
 TEST_F(EffectsTest, RotationTurnsFiveDegreesAtOnceThenMakesOnePassAndStops) {
     engine::GameObject& thing = object("thing");
     add("Rotation", thing);
-    frame();
     EXPECT_FLOAT_EQ(thing.rotation().z, 5);
     run(133);
     EXPECT_FALSE(thing.tweens().empty()) << "the pass lasts about 133.1 s";
@@ -144,10 +142,9 @@ TEST_F(EffectsTest, SecondScaleBtnEffectAimsFromTheScaleOfThatMoment) {
     engine::GameObject& pipe = object("thing");
     add("ScaleBtnEffect", pipe);
     run(0.3);
-    add("ScaleBtnEffect", pipe);
-    frame();  // the second one starts and reads the scale as it stands now
     const Vec3 then = pipe.localScale();
     ASSERT_GT(then.x, 1.01f) << "the first pulse has the pipe away from its rest scale";
+    add("ScaleBtnEffect", pipe);  // the second one starts and reads the scale as it stands now
     frame();
     const engine::Tween* t = onlyTween(pipe);
     ASSERT_NE(t, nullptr) << "the newer scale tween replaces the older";
@@ -158,7 +155,6 @@ TEST_F(EffectsTest, BlinkHidesThenShowsInWhiteWithWaitsOfAtMostASecond) {
     engine::GameObject& lamp = object("thing");
     lamp.setColour({1, 0, 0, 1});
     add("BlinkEffect", lamp);
-    frame();
     EXPECT_EQ(lamp.sprite->colour, engine::kClear);
     run(20);
     const auto changes = traced("colour", "thing");

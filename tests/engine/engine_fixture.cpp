@@ -72,10 +72,16 @@ const engine::Methods<Keeper>& Keeper::methods() {
     return table;
 }
 
+const engine::Methods<Sponsor>& Sponsor::methods() {
+    static const engine::Methods<Sponsor> table;
+    return table;
+}
+
 engine::BehaviourRegistry fixtureRegistry() {
     engine::BehaviourRegistry registry;
     registry.add<Recorder>();
     registry.add<Keeper>();
+    registry.add<Sponsor>();
     return registry;
 }
 

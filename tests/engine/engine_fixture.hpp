@@ -72,11 +72,19 @@ public:
     void awake() override { engine().keepAcrossLoads(object()); }
 };
 
+// Adds a Recorder to its own object as it is created.
+class Sponsor : public engine::Script<Sponsor> {
+public:
+    static constexpr std::string_view kType = "Sponsor";
+    static const engine::Methods<Sponsor>& methods();
+    void awake() override { engine().addBehaviour<Recorder>(object()); }
+};
+
 engine::BehaviourRegistry fixtureRegistry();
 engine::SpriteCollections fixtureCollections();
 
 // Scene indices of fixtures/scenes.json.
-enum FixtureScene { kStage = 0, kNext = 1, kPointer = 2, kMissing = 3 };
+enum FixtureScene { kStage = 0, kNext = 1, kPointer = 2, kMissing = 3, kSponsor = 4 };
 
 inline constexpr double kTick = 0.25;  // exact in binary: frame n ends at n/4 s
 

@@ -40,7 +40,7 @@ TEST_F(LifecycleTest, StartHooksRunOnceAfterEveryObjectOfTheSceneExists) {
     EXPECT_EQ(journalLines(), expected);
 }
 
-TEST_F(LifecycleTest, ABehaviourAddedAtRunTimeStartsAtTheEndOfThatFrame) {
+TEST_F(LifecycleTest, ABehaviourAddedAtRunTimeStartsOnceAsItIsAdded) {
     journal().clear();
     recorder("box").invokeLater("ping", 0.75);  // due on frame 3
     run(2);
@@ -48,9 +48,19 @@ TEST_F(LifecycleTest, ABehaviourAddedAtRunTimeStartsAtTheEndOfThatFrame) {
     run(1);
     const Lines lines = journalLines();
     ASSERT_NE(position(lines, "plain start @3"), -1) << testing::PrintToString(lines);
-    EXPECT_LT(position(lines, "box ping @3"), position(lines, "plain start @3"));
+    EXPECT_LT(position(lines, "plain awake @3"), position(lines, "plain start @3"));
+    EXPECT_LT(position(lines, "plain start @3"), position(lines, "box ping @3"));
     run(3);
     EXPECT_EQ(framesOf("plain", "start"), Frames{3});
+}
+
+TEST_F(LifecycleTest, ABehaviourAddedAsTheSceneIsCreatedStartsWithTheScene) {
+    // "sponsor" adds a Recorder to itself in its creation hook, before "late" exists. The added
+    // one starts in the scene's start pass, after those the scene file attached.
+    boot(kSponsor);
+    Lines lines = journalLines();
+    std::erase_if(lines, [](const std::string& l) { return !l.starts_with("sponsor") && !l.starts_with("late"); });
+    EXPECT_EQ(lines, (Lines{"sponsor awake @0", "late awake @0", "late start @0", "sponsor start @0"}));
 }
 
 TEST_F(LifecycleTest, AnObjectRemovedDuringAFrameStaysUntilTheEndOfThatFrame) {

@@ -89,6 +89,34 @@ TEST_F(PointerTest, APressGoesToTheTopmostCollider) {
     }
 }
 
+TEST_F(PointerTest, AHiddenObjectOrOneInsideAHiddenParentIsNotHit) {
+    engine::GameObject& tip = engine_->createObject("tip", &object("front"));
+    tip.collider = engine::BoxCollider{};
+    tip.sprite = engine::Sprite{.order = 2};
+    const struct {
+        const char* hidden;  // nullptr: all shown
+        const char* pressed;
+    } cases[] = {{nullptr, "tip"}, {"tip", "front"}, {"front", "back"}, {"back", nullptr}};
+    for (const auto& c : cases) {
+        if (c.hidden) object(c.hidden).setActive(false);
+        pointAt({0, 0}, true);
+        run(1);
+        engine::GameObject* pressed = engine_->pressedObject();
+        EXPECT_EQ(pressed ? pressed->name() : "nothing", c.pressed ? c.pressed : "nothing")
+            << "hidden: " << (c.hidden ? c.hidden : "none");
+        pointAt({0, 0}, false);
+        run(1);
+    }
+    object("tip").setActive(true);
+    pointAt({0, 0}, true);
+    run(1);
+    EXPECT_EQ(engine_->pressedObject(), nullptr) << "tip, shown itself, stays hidden inside 'front'";
+    const auto traced = this->traced("active");
+    ASSERT_EQ(traced.size(), 4u);
+    EXPECT_EQ(traced.back()["object"], "tip");
+    EXPECT_EQ(traced.back()["active"], true);
+}
+
 TEST_F(PointerTest, DragIsReportedOnEveryHeldFrameMovedOrNot) {
     pointAt({0, 0}, true);
     run(3);
@@ -102,6 +130,23 @@ TEST_F(PointerTest, DragIsReportedOnEveryHeldFrameMovedOrNot) {
     EXPECT_EQ(framesOf("front", "drag"), (Frames{2, 3, 4, 5}));
     EXPECT_EQ(framesOf("front", "release"), Frames{6});
     EXPECT_EQ(framesOf("back", "press"), Frames{});
+}
+
+TEST_F(PointerTest, ABehaviourRemovedWhileHeldGetsNoMorePointerHooks) {
+    // Removed in the frame of the release, before the pointer's turn; then removed a frame earlier.
+    for (int framesBeforeRelease : {0, 1}) {
+        boot(kPointer);
+        journal().clear();
+        pointAt({1, 0.5f}, true);
+        run(2);
+        during([&] { engine_->removeBehaviour(recorder("front")); });
+        run(framesBeforeRelease);
+        pointAt({1, 0.5f}, false);
+        run(2);
+        EXPECT_EQ(framesOf("front", "drag"), Frames{2}) << framesBeforeRelease;
+        EXPECT_EQ(framesOf("front", "release"), Frames{}) << framesBeforeRelease;
+        EXPECT_EQ(framesOf("front", "destroy"), Frames{3}) << framesBeforeRelease;
+    }
 }
 
 TEST_F(PointerTest, AnEnabledButtonCallsItsMethodOnTheTapAndADisabledOneDoesNothing) {

@@ -89,6 +89,7 @@ TEST(SceneFile, EachBadFileGivesOneLineNamingFilePathAndFault) {
         {"sound without clip", scene(R"({"name": "a", "sound": {"loop": true}})"), R"(bad.json: /objects/0/sound: missing "clip")"},
         {"flag not a boolean", scene(R"({"name": "a", "sound": {"clip": "pick", "loop": "yes"}})"),
          "bad.json: /objects/0/sound/loop: expected true or false"},
+        {"active not a flag", scene(R"({"name": "a", "active": 0})"), "bad.json: /objects/0/active: expected true or false"},
         {"unknown particle preset", scene(R"({"name": "a", "particles": {"preset": "smoke"}})"),
          "bad.json: /objects/0/particles/preset: unknown particle preset 'smoke'"},
         {"camera size", R"({"camera": {"size": 0}, "objects": []})", "bad.json: /camera/size: expected a size above 0"},
@@ -118,7 +119,7 @@ TEST(SceneFile, NestingUpToTheLimitIsFine) {
 TEST(SceneFile, FieldsLeftOutTakeTheirDefaults) {
     const engine::SceneData data = parse(R"({"objects": [
         {"name": "bare"},
-        {"name": "full", "position": [1, 2], "rotation": 30, "scale": [2, 3],
+        {"name": "full", "position": [1, 2], "rotation": 30, "scale": [2, 3], "active": false,
          "sprite": {"colour": "#ff000080"}, "sound": {"clip": "pick"}, "collider": {},
          "button": {"target": "full", "method": "ping"}, "text": {}, "image": {},
          "behaviours": [{"type": "Recorder"}]}
@@ -131,12 +132,14 @@ TEST(SceneFile, FieldsLeftOutTakeTheirDefaults) {
     EXPECT_EQ(bare.position, (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(bare.rotation, (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(bare.scale, (engine::Vec3{1, 1, 1}));
+    EXPECT_TRUE(bare.active);
     EXPECT_FALSE(bare.sprite || bare.sound || bare.particles || bare.collider || bare.button || bare.image || bare.text);
 
     const engine::ObjectData& full = data.objects[1];
     EXPECT_EQ(full.position, (engine::Vec3{1, 2, 0}));
     EXPECT_EQ(full.rotation, (engine::Vec3{0, 0, 30}));
     EXPECT_EQ(full.scale, (engine::Vec3{2, 3, 1}));
+    EXPECT_FALSE(full.active);
     EXPECT_EQ(full.sprite->colour, (engine::Colour{1, 0, 0, 128.0f / 255}));
     EXPECT_EQ(full.sprite->size, (engine::Vec2{1, 1}));
     EXPECT_EQ(full.sprite->pivot, (engine::Vec2{0.5f, 0.5f}));
@@ -155,7 +158,7 @@ TEST(SceneFile, FieldsLeftOutTakeTheirDefaults) {
 
 TEST(SceneFile, TheSceneTableListsFilesByBuildIndex) {
     EXPECT_EQ(engine::loadSceneTable(TL_ENGINE_FIXTURES),
-              (std::vector<std::string>{"stage.json", "next.json", "pointer.json", "missing.json"}));
+              (std::vector<std::string>{"stage.json", "next.json", "pointer.json", "missing.json", "sponsor.json"}));
     try {
         engine::loadSceneTable(std::string(TL_ENGINE_FIXTURES) + "/nowhere");
         ADD_FAILURE() << "read a scene table that is not there";

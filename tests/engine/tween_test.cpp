@@ -319,6 +319,36 @@ TEST_F(TweenTest, IsLocalTargetsTheParentsSpace) {
     }
 }
 
+struct ScaleSpaceCase {
+    const char* what;
+    TweenRequest request;
+    float halfwayWorldX, endWorldX, endLocalX;
+    std::uint64_t completionFrame;
+};
+
+TEST_F(TweenTest, ScaleTweensWorkInWorldSpaceUnlessIsLocal) {
+    // "child" has a local scale of 1 under "parent", which is scaled by 2: a world scale of 2.
+    const ScaleSpaceCase cases[] = {
+        {"world", engine::scale({.x = 3}).time(1), 2.5f, 3, 1.5f, 5},
+        {"world, speed from the world distance", engine::scale({.x = 3}).speed(1), 2.5f, 3, 1.5f, 5},
+        {"local", engine::scale({.x = 3}).time(1).isLocal(), 4, 6, 3, 5},
+    };
+    for (const ScaleSpaceCase& c : cases) {
+        boot();
+        journal().clear();
+        object("parent").setLocalScale({2, 2, 1});
+        GameObject& child = object("child");
+        recorder("child").tween(child, TweenRequest(c.request).ease(Ease::Linear).onComplete("ping"));
+        run(2);
+        EXPECT_FLOAT_EQ(child.lossyScale().x, c.halfwayWorldX) << c.what;
+        run(3);
+        EXPECT_FLOAT_EQ(child.lossyScale().x, c.endWorldX) << c.what;
+        EXPECT_FLOAT_EQ(child.localScale().x, c.endLocalX) << c.what;
+        EXPECT_EQ(child.localScale().y, 1) << c.what;
+        EXPECT_EQ(framesOf("child", "ping"), Frames{c.completionFrame}) << c.what;
+    }
+}
+
 TEST_F(TweenTest, ARequestMadeDuringAFrameCountsTimeFromTheNextFrame) {
     run(2);
     during([&] { request(linearX(4)); });

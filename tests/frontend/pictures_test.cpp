@@ -1,5 +1,6 @@
 #include "frontend/pictures.hpp"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -221,6 +222,66 @@ TEST(Pictures, ImageElementsShowSvgAndBitmapTextures) {
     EXPECT_EQ(at(pictures, scene.engine, {3, 0.5f}), 0xff00ff00u);
     EXPECT_TRUE(isChecker(at(pictures, scene.engine, {6, 0.5f})));
     EXPECT_NE(warnings.find("gone.png"), std::string::npos) << warnings;
+}
+
+std::shared_ptr<const engine::Bitmap> solid(int width, int height, std::array<std::uint8_t, 4> rgba) {
+    auto pixels = std::make_shared<engine::Bitmap>(engine::Bitmap{width, height, {}});
+    for (int i = 0; i < width * height; ++i) pixels->rgba.insert(pixels->rgba.end(), rgba.begin(), rgba.end());
+    return pixels;
+}
+
+// Pixels and art both keep their shape inside the element: 2:1 pixels and 4:1 art in 2 x 2 boxes.
+TEST(Pictures, ImageElementsFitTheirPixelsOrArtInsideKeepingTheirShape) {
+    FixtureScene scene;
+    engine::GameObject& pixels = scene.engine.createObject("pixels");
+    pixels.setLocalPosition({-3, 0, 0});
+    pixels.image = engine::CanvasImage{"", {2, 2}};
+    pixels.setImage(solid(2, 1, {255, 0, 0, 255}));
+    engine::GameObject& art = scene.engine.createObject("art");
+    art.setLocalPosition({3, 0, 0});
+    art.image = engine::CanvasImage{"wide", {2, 2}};
+    Pictures pictures(640, 360, kFixtureContent);
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, {-3, 0}), kRed);
+    EXPECT_EQ(at(pictures, scene.engine, {-2.1f, 0.4f}), kRed);
+    EXPECT_EQ(at(pictures, scene.engine, {-3, 0.7f}), kBackground);
+    EXPECT_EQ(at(pictures, scene.engine, {3.9f, 0}), kWhite);
+    EXPECT_EQ(at(pictures, scene.engine, {3, 0.4f}), kBackground);
+
+    pixels.setImage(solid(1, 1, {0, 0, 255, 255}));  // new pixels, a new texture
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, {-3, 0.7f}), kBlue);
+    pixels.setImage(std::make_shared<const engine::Bitmap>(engine::Bitmap{4, 4, {1, 2, 3}}));  // too few bytes
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, {-3, 0}), kBackground);
+}
+
+TEST(Pictures, AHiddenObjectIsNotDrawnNorAnythingInsideIt) {
+    FixtureScene scene;
+    engine::GameObject& panel = scene.sprite("panel", "red", {0, 0, 0}, {4, 2});
+    engine::GameObject& picture = scene.engine.createObject("picture", &panel);
+    picture.setLocalPosition({-1, 0, 0});
+    picture.image = engine::CanvasImage{"blue", {1, 1}};
+    engine::GameObject& label = scene.engine.createObject("label", &panel);
+    label.setLocalPosition({1, 0, 0});
+    label.text = engine::CanvasText{"HI", 0.8f, engine::kWhite, {1.5f, 1}};
+    Pictures pictures(640, 360, kFixtureContent);
+    const auto inked = [&] {
+        int count = 0;
+        for (int y = 0; y < pictures.height(); ++y)
+            for (int x = 0; x < pictures.width(); ++x) count += pictures.pixel(x, y) != kBackground;
+        return count;
+    };
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, {-1, 0}), kBlue);
+    EXPECT_EQ(at(pictures, scene.engine, {1.6f, 0.8f}), kRed);
+    panel.setActive(false);
+    pictures.draw(scene.engine);
+    EXPECT_EQ(inked(), 0);
+    panel.setActive(true);
+    picture.setActive(false);
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, {-1, 0}), kRed) << "only the picture went";
 }
 
 struct SquareOverlay : Overlay {

@@ -1,5 +1,7 @@
 // The frame station (scene 2) run headless from its own start, as `--scene 2` runs it: one tap
-// on the machine's button, once the meter has landed, drives the whole show to scene 3.
+// on the machine's button, once the meter has landed, drives the whole show to scene 3. Besides
+// the timeline, what the player sees: the frame hidden in the machine until it is taken, then
+// whole on the grip and over everything on its way off the screen, the meter gone behind the rail.
 
 #include <string>
 #include <vector>
@@ -8,16 +10,24 @@
 
 #include "engine/engine.hpp"
 #include "support/headless_game.hpp"
+#include "support/on_screen.hpp"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
 using testsupport::HeadlessGame;
+using testsupport::Sight;
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kTraceTime = 1e-5;  // the trace writes times to the microsecond
 constexpr double kTapReady = 7.5;    // the meter has landed and the button is lit by then
+
+// The lifter and what it carries that the player can see.
+void collectShown(GameObject& object, std::vector<GameObject*>& parts) {
+    if (testsupport::shown(object)) parts.push_back(&object);
+    for (GameObject* child : object.children()) collectShown(*child, parts);
+}
 
 void expectNear(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, tolerance);
@@ -35,6 +45,15 @@ protected:
         return o;
     }
     GameObject& object(const char* name) { return game_.engine().find(name); }
+    Sight sight(const char* name) { return testsupport::sight(game_.engine(), object(name)); }
+    std::vector<GameObject*> lifterParts() {
+        std::vector<GameObject*> parts;
+        collectShown(object("lifter"), parts);
+        return parts;
+    }
+    // The frame on the grip with the lifter back up: the moment it hangs there before riding off.
+    bool frameHangs() { return object("carFrame").parent() && object("lifter").position().y == 2.59f; }
+    bool lifterGone() { return object("lifter").tweens().empty() && object("lifter").position().x == 9.5f; }
     double time(const testsupport::Trace& trace, const char* method) const {
         const auto call = trace.first("call", {{"object", "Scene_01"}, {"method", method}});
         return call ? (*call)["t"].get<double>() : -1;
@@ -152,6 +171,81 @@ TEST_F(FrameStationTest, TheFrameKeepsItsPlacementOnTheGripAndLeavesWithTheLifte
     expectNear(object("carFrame").position() - object("lifter").position(), carried);
     EXPECT_NEAR(object("lifter").position().y, 2.59f, 1e-5f);
     EXPECT_EQ(object("carFrame").rotation().z, 0);
+}
+
+TEST_F(FrameStationTest, TheLifterComesInFromOffScreenAndTheMaterialHangsClearOfTheMachine) {
+    for (GameObject* part : lifterParts())
+        EXPECT_TRUE(testsupport::sight(game_.engine(), *part).outOfView) << part->name();
+    const engine::Bounds machine = object("bodyMaker").rendererBounds();
+    // Until it drops, the material hangs above the machine and its light panel.
+    while (object("bodyMaterial").tweens().empty()) {
+        const Sight material = sight("bodyMaterial");
+        ASSERT_GT(material.bounds.min.y, machine.max.y) << material << " at " << game_.engine().now() << " s";
+        ASSERT_TRUE(material.coveredBy.empty()) << material;
+        game_.frame();
+    }
+    EXPECT_NEAR(game_.engine().now(), 5 + kFrame, 1e-6);
+}
+
+TEST_F(FrameStationTest, TheFrameStaysHiddenInTheMachineUntilTakenAndThenHangsOnTheGripInFullView) {
+    const auto hiddenInMachine = [&] {
+        return testsupport::contains(object("bodyMaker").rendererBounds(), object("carFrame").rendererBounds()) &&
+               engine::Engine::drawsBefore(object("carFrame"), object("bodyMaker"));
+    };
+    game_.runUntil(kTapReady);
+    EXPECT_TRUE(hiddenInMachine()) << sight("carFrame");
+    game_.tap("button");
+    runUntil([&] { return object("carFrame").parent() != nullptr; }, 10);
+    EXPECT_TRUE(hiddenInMachine()) << sight("carFrame");
+
+    runUntil([&] { return frameHangs(); }, 2);
+    const Sight frame = sight("carFrame");
+    EXPECT_TRUE(frame.wholeInView) << frame;
+    EXPECT_TRUE(frame.coveredBy.empty()) << frame;
+}
+
+TEST_F(FrameStationTest, NothingCoversTheFrameOnItsRideAndTheLifterEndsWhollyOffTheRightEdge) {
+    game_.runUntil(kTapReady);
+    game_.tap("button");
+    runUntil([&] { return frameHangs(); }, 10);
+    for (int frames = 0; !lifterGone(); ++frames, game_.frame()) {
+        ASSERT_LT(frames, 7 * 60) << "the lifter has not left";
+        const Sight frame = sight("carFrame");
+        ASSERT_TRUE(frame.coveredBy.empty()) << frame << " at " << game_.engine().now() << " s";
+    }
+    ASSERT_EQ(object("carFrame").parent(), &object("grip"));
+    for (GameObject* part : lifterParts()) {
+        const Sight s = testsupport::sight(game_.engine(), *part);
+        EXPECT_TRUE(s.outOfView) << s;
+    }
+}
+
+TEST_F(FrameStationTest, TheMeterLeavesTheViewBehindTheRail) {
+    game_.runUntil(kTapReady);
+    game_.tap("button");
+    runUntil([&] { return object("meter").position().y == 4.9f; }, 8);
+    const engine::Bounds rail = object("rail").rendererBounds();
+    for (const char* part : {"meter", "needle"}) {
+        const Sight s = sight(part);
+        EXPECT_TRUE(s.outOfView || s.bounds.min.y >= rail.min.y) << s;
+        EXPECT_TRUE(engine::Engine::drawsBefore(object(part), object("rail"))) << part;
+    }
+}
+
+TEST_F(FrameStationTest, TheWholeHintAtTheButtonIsItsTapArea) {
+    runUntil([&] { return object("button").button->enabled; }, kTapReady);
+    ASSERT_TRUE(testsupport::shown(object("indication")));
+    const engine::Bounds tapArea = testsupport::tapArea(object("button"));
+    engine::Bounds hint = object("indication").rendererBounds();
+    for (int i = 0; i < 60; ++i, game_.frame()) {  // the hint pulses: a full pass out and back
+        hint = object("indication").rendererBounds();
+        ASSERT_TRUE(testsupport::contains(tapArea, hint))
+            << sight("indication") << " at " << game_.engine().now() << " s";
+    }
+    // A finger on the hand's cuff, at the far end of the hint from the button, presses it too.
+    game_.tapAt({(hint.min.x + hint.max.x) / 2, hint.min.y + 0.1f, 0});
+    const testsupport::Trace trace = game_.finish();
+    EXPECT_EQ(trace.all("call", {{"method", "buttonAction"}, {"via", "tap"}}).size(), 1u);
 }
 
 TEST_F(FrameStationTest, SceneThreeLoads16Point7SecondsAfterTheTap) {

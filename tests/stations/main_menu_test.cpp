@@ -108,6 +108,41 @@ TEST_F(MainMenuTest, EverythingComesInFromOffScreenAndRestsApart) {
         }
 }
 
+// The box an image or text element takes, in world units.
+engine::Bounds elementBounds(const engine::GameObject& o) {
+    const engine::Vec2 size = o.image ? o.image->size : o.text->size;
+    const engine::Vec3 at = o.position(), scale = o.lossyScale();
+    const float hw = size.x * scale.x / 2, hh = size.y * scale.y / 2;
+    return {{at.x - hw, at.y - hh, at.z}, {at.x + hw, at.y + hh, at.z}};
+}
+
+bool inside(const engine::Bounds& inner, const engine::Bounds& outer) {
+    return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+           inner.max.y <= outer.max.y;
+}
+
+TEST_F(MainMenuTest, TheNativePanelFillsWithATestAdClearOfEveryButtonAndFigure) {
+    HeadlessGame game(options());
+    engine::Engine& e = game.engine();
+    EXPECT_FALSE(e.find("nativePanel").activeSelf()) << "hidden until an ad arrives";
+    game.runUntil(6);
+    const engine::GameObject& panel = e.find("nativePanel");
+    ASSERT_TRUE(panel.activeSelf());
+    EXPECT_TRUE(e.find("nativeHeadline").text->text.starts_with("Test Ad: ")) << e.find("nativeHeadline").text->text;
+    EXPECT_TRUE(e.find("nativeIcon").image->pixels);
+    const engine::Bounds box = panel.rendererBounds();
+    EXPECT_TRUE(inView(box));
+    for (const char* other : {"playButton", "rateusButton", "title", "man", "car"})
+        EXPECT_FALSE(overlap(box, e.find(other).rendererBounds())) << "the panel covers " << other;
+    int elements = 0;
+    for (const auto& o : e.objects()) {
+        if (!o->isDescendantOf(panel) || !(o->image || o->text)) continue;
+        ++elements;
+        EXPECT_TRUE(inside(elementBounds(*o), box)) << o->name() << " leaves the panel";
+    }
+    EXPECT_EQ(elements, 6) << "icon, image, ad-choices logo, headline, advertiser, call to action";
+}
+
 TEST_F(MainMenuTest, TapsBeforeTheButtonsComeAliveDoNothing) {
     HeadlessGame game(options());
     for (double t : {2.0, 3.5, 3.85}) {

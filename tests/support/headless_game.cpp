@@ -114,9 +114,11 @@ void HeadlessGame::runUntil(double t) {
 
 void HeadlessGame::runFor(double seconds) { runUntil(engine().now() + seconds); }
 
-void HeadlessGame::tap(std::string_view object) {
+void HeadlessGame::tap(std::string_view object) { tapAt(app::autoplay::tapPoint(engine().find(object))); }
+
+void HeadlessGame::tapAt(engine::Vec3 world) {
     engine::Engine& e = engine();
-    const engine::Vec2 screen = e.camera().worldToScreen(app::autoplay::tapPoint(e.find(object)), e.viewport());
+    const engine::Vec2 screen = e.camera().worldToScreen(world, e.viewport());
     e.setPointer(screen, true);
     for (int i = 0; i < kHoldFrames; ++i) frame();
     e.setPointer(screen, false);

@@ -78,6 +78,7 @@ public:
     // A player's tap on the named object: press over the middle of it, hold still a few frames,
     // release there. Returns after the release frame.
     void tap(std::string_view object);
+    void tapAt(engine::Vec3 world);  // the same tap at a point of the world
 
     // Ends the run, which closes its trace file, and reads the trace.
     Trace finish();

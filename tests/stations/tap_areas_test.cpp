@@ -1,0 +1,70 @@
+// Every button of every shipped scene, as its scene starts: big enough for a small child's finger
+// at 1280x720, bigger still for the main actions, and its tap area covers all of its own drawing,
+// rings and glows included. A button that starts with no tap area at all (the paint shop's next
+// button) gets its size from a step later on.
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.hpp"
+#include "support/headless_game.hpp"
+#include "support/on_screen.hpp"
+
+namespace {
+
+constexpr float kButtonPixels = 48;
+constexpr float kMainActionPixels = 64;
+
+// Scene file and button: play, the machine's button, the colour tins, and the tappable parts as
+// stations get them.
+const std::set<std::pair<std::string, std::string>> kMainActions{
+    {"main_menu.json", "playButton"},   {"frame_station.json", "button"},   {"paint_shop.json", "colorRed"},
+    {"paint_shop.json", "colorPurple"}, {"paint_shop.json", "colorBlue"},   {"paint_shop.json", "colorPink"},
+    {"paint_shop.json", "colorBlack"},  {"paint_shop.json", "colorYellow"},
+};
+
+// Sides of the tap area in pixels, measured along the object's own axes.
+std::pair<float, float> tapPixels(const engine::Engine& engine, const engine::GameObject& object) {
+    const engine::Affine m = object.worldMatrix();
+    const engine::Vec2 size = object.collider ? object.collider->size : object.sprite->size;
+    const float perUnit = engine.viewport().y / (2 * engine.camera().orthographicSize);
+    return {std::hypot(m.a, m.b) * size.x * perUnit, std::hypot(m.c, m.d) * size.y * perUnit};
+}
+
+TEST(TapAreasTest, EveryButtonIsBigEnoughAndCoversItsDrawing) {
+    std::ifstream table(testsupport::contentScene("scenes.json"));
+    const auto files = nlohmann::json::parse(table)["scenes"].get<std::vector<std::string>>();
+    std::set<std::pair<std::string, std::string>> mainActionsSeen;
+    for (int index = 0; index < static_cast<int>(files.size()); ++index) {
+        testsupport::TempDir dir;
+        app::Options options = testsupport::headlessOptions(dir);
+        options.scene = index;
+        testsupport::HeadlessGame game(options);
+        for (const auto& owned : game.engine().objects()) {
+            const engine::GameObject& object = *owned;
+            if (!object.button || object.persistent()) continue;
+            const std::string where = files[index] + ": '" + object.name() + "'";
+            ASSERT_TRUE(object.collider || object.sprite) << where << " has nothing to tap";
+            const bool main = kMainActions.contains({files[index], object.name()});
+            if (main) mainActionsSeen.insert({files[index], object.name()});
+            const float least = main ? kMainActionPixels : kButtonPixels;
+            const auto [width, height] = tapPixels(game.engine(), object);
+            if (width == 0 && height == 0) continue;
+            EXPECT_GE(width, least) << where;
+            EXPECT_GE(height, least) << where;
+            if (!object.sprite) continue;
+            EXPECT_TRUE(testsupport::contains(testsupport::tapArea(object), object.rendererBounds()))
+                << where << ": the drawing reaches beyond the tap area";
+        }
+    }
+    EXPECT_EQ(mainActionsSeen, kMainActions) << "a main action of the table is missing from its scene";
+}
+
+}  // namespace
