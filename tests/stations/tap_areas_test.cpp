@@ -27,7 +27,8 @@ constexpr float kMainActionPixels = 64;
 const std::set<std::pair<std::string, std::string>> kMainActions{
     {"main_menu.json", "playButton"},   {"frame_station.json", "button"},   {"paint_shop.json", "colorRed"},
     {"paint_shop.json", "colorPurple"}, {"paint_shop.json", "colorBlue"},   {"paint_shop.json", "colorPink"},
-    {"paint_shop.json", "colorBlack"},  {"paint_shop.json", "colorYellow"},
+    {"paint_shop.json", "colorBlack"},  {"paint_shop.json", "colorYellow"}, {"delivery.json", "homeButton"},
+    {"delivery.json", "reloadButton"},
 };
 
 // Sides of the tap area in pixels, measured along the object's own axes.
