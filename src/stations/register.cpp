@@ -1,6 +1,7 @@
 #include "stations/register.hpp"
 
 #include "engine/behaviour_registry.hpp"
+#include "stations/body_parts_station.hpp"
 #include "stations/delivery_scene.hpp"
 #include "stations/main_menu.hpp"
 #include "stations/paint_shop.hpp"
@@ -12,6 +13,7 @@ namespace stations {
 void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<MainMenu>();
     registry.add<Scene_01>();
+    registry.add<Scene_02>();
     registry.add<Scene_04>();
     registry.add<Paint>();
     registry.add<LastScene>();

@@ -27,8 +27,9 @@ constexpr float kMainActionPixels = 64;
 const std::set<std::pair<std::string, std::string>> kMainActions{
     {"main_menu.json", "playButton"},   {"frame_station.json", "button"},   {"paint_shop.json", "colorRed"},
     {"paint_shop.json", "colorPurple"}, {"paint_shop.json", "colorBlue"},   {"paint_shop.json", "colorPink"},
-    {"paint_shop.json", "colorBlack"},  {"paint_shop.json", "colorYellow"}, {"delivery.json", "homeButton"},
-    {"delivery.json", "reloadButton"},
+    {"paint_shop.json", "colorBlack"},  {"paint_shop.json", "colorYellow"}, {"body_parts.json", "tyre1"},
+    {"body_parts.json", "tyre2"},       {"body_parts.json", "tyre3"},       {"body_parts.json", "tyre4"},
+    {"body_parts.json", "tyre5"},       {"delivery.json", "homeButton"},    {"delivery.json", "reloadButton"},
 };
 
 // Sides of the tap area in pixels, measured along the object's own axes.

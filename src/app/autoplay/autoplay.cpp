@@ -1,6 +1,7 @@
 #include "app/autoplay/autoplay.hpp"
 
 #include "app/autoplay/button_actor.hpp"
+#include "app/autoplay/child_drag_actor.hpp"
 #include "app/autoplay/drag_actor.hpp"
 #include "app/autoplay/hint_actor.hpp"
 #include "app/autoplay/paint_actor.hpp"
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<Actor>> makeActors() {
     std::vector<std::unique_ptr<Actor>> actors;
     actors.push_back(std::make_unique<PaintActor>());
     actors.push_back(std::make_unique<ButtonActor>());
+    actors.push_back(std::make_unique<ChildDragActor>());
     actors.push_back(std::make_unique<DragActor>());
     actors.push_back(std::make_unique<HintActor>());
     return actors;

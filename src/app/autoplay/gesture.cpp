@@ -22,6 +22,14 @@ Gesture Gesture::drag(engine::Vec3 from, engine::Vec3 to, int moveFrames) {
     return Gesture(std::move(steps));
 }
 
+Gesture Gesture::along(const std::vector<engine::Vec3>& path, int restFrames) {
+    std::vector<PointerStep> steps;
+    for (const engine::Vec3& point : path) steps.push_back({point, true});
+    steps.push_back({path.back(), true});
+    steps.insert(steps.end(), 1 + restFrames, PointerStep{path.back(), false});
+    return Gesture(std::move(steps));
+}
+
 Gesture Gesture::stroke(const std::vector<engine::Vec3>& points, int legFrames) {
     std::vector<PointerStep> steps{{points.front(), true}};
     for (std::size_t leg = 1; leg < points.size(); ++leg)

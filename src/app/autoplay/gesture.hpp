@@ -19,6 +19,9 @@ public:
     static Gesture tap(engine::Vec3 world);
     // Press at `from`, move to `to` in `moveFrames` even steps, hold a frame, release at `to`.
     static Gesture drag(engine::Vec3 from, engine::Vec3 to, int moveFrames);
+    // Press at the first point, move through the others one a frame, hold a frame, release at the
+    // last, and keep the pointer up there for `restFrames` more.
+    static Gesture along(const std::vector<engine::Vec3>& path, int restFrames = 0);
     // Press at the first point, move through the others, `legFrames` even steps each, hold a
     // frame, release at the last.
     static Gesture stroke(const std::vector<engine::Vec3>& points, int legFrames);

@@ -1,0 +1,90 @@
+#include "app/autoplay/child_drag_actor.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "app/autoplay/button_watch.hpp"
+#include "drag/bindings.hpp"
+#include "drag/drag.hpp"
+#include "engine/engine.hpp"
+#include "stations/body_parts_station.hpp"
+
+namespace app::autoplay {
+namespace {
+
+constexpr float kStill = 0.02f;          // world units a part may drift per frame and still count as still
+constexpr float kUnitsPerFrame = 0.15f;  // a small child's unhurried carry
+constexpr int kMinFrames = 20;
+constexpr int kMaxFrames = 60;
+constexpr double kShortChance = 0.4;  // of letting go halfway on the first carry of a part
+constexpr int kPuzzledFrames = 40;    // looking at the part that jumped back before trying again
+
+bool inside(const engine::Bounds& box, engine::Vec3 p) {
+    return box.min.x < p.x && p.x < box.max.x && box.min.y < p.y && p.y < box.max.y;
+}
+
+// From `from` to `to` on a bow to one side, slow at both ends, with a slight tremble.
+std::vector<engine::Vec3> carry(engine::Vec3 from, engine::Vec3 to, std::mt19937_64& random) {
+    const engine::Vec3 span = to - from;
+    const float length = span.length();
+    const int frames = std::clamp(static_cast<int>(std::ceil(length / kUnitsPerFrame)), kMinFrames, kMaxFrames);
+    const float bow = std::uniform_real_distribution<float>(-0.3f, 0.3f)(random) * length;
+    const float phase = std::uniform_real_distribution<float>(0, 2 * std::numbers::pi_v<float>)(random);
+    const engine::Vec3 side = length > 0 ? engine::Vec3{-span.y / length, span.x / length, 0} : engine::Vec3{};
+    std::vector<engine::Vec3> path{from};
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        const float eased = t * t * (3 - 2 * t);
+        const float tremble = i == frames ? 0 : 0.03f * std::sin(phase + 0.9f * static_cast<float>(i));
+        path.push_back(from + span * eased + side * (bow * 4 * eased * (1 - eased) + tremble));
+    }
+    return path;
+}
+
+bool stationPlays(const engine::Engine& engine) {
+    const engine::GameObject* controller = engine.tryFind("Scene_02");
+    return controller && controller->behaviour<stations::Scene_02>();
+}
+
+}  // namespace
+
+std::optional<Gesture> ChildDragActor::act(const Context& context) {
+    const engine::Engine& engine = context.engine;
+    if (!stationPlays(engine)) return std::nullopt;
+    const double now = engine.now();
+    std::optional<Gesture> chosen;
+    for (const auto& owned : engine.objects()) {
+        const engine::GameObject& part = *owned;
+        const drag::Drag* handle = part.dying() ? nullptr : part.behaviour<drag::Drag>();
+        if (!handle || handle->removed()) continue;
+        const engine::Vec3 press = tapPoint(part);
+        auto [it, fresh] = seen_.try_emplace(handle->id(), Seen{press, now});
+        if ((press - it->second.point).length() > kStill) it->second.steadySince = now;
+        it->second.point = press;
+        if (chosen || now - it->second.steadySince + 1e-9 < kReactionSeconds) continue;
+
+        const drag::Binding* row = drag::findBinding(engine.sceneIndex(), part.name());
+        const engine::GameObject* target = row && !row->dropTarget.empty() ? engine.tryFind(row->dropTarget) : nullptr;
+        if (!target || !target->sprite || engine.topmostHit({press.x, press.y}) != &part) continue;
+        // The drop test reads the part's pivot, which keeps its offset from the pointer.
+        const engine::Bounds box = target->rendererBounds();
+        const engine::Vec3 offset = part.position() - press;
+        engine::Vec3 release = (box.min + box.max) * 0.5f - offset;
+        release.z = 0;
+        if (triedShort_.insert(handle->id()).second && std::bernoulli_distribution(kShortChance)(context.random)) {
+            const float share = std::uniform_real_distribution<float>(0.35f, 0.6f)(context.random);
+            std::vector<engine::Vec3> halfway = carry(press, press + (release - press) * share, context.random);
+            // Short means short: the pivot must not pass through the target on the way.
+            if (std::none_of(halfway.begin(), halfway.end(), [&](engine::Vec3 p) { return inside(box, p + offset); })) {
+                chosen = Gesture::along(halfway, kPuzzledFrames);
+                continue;
+            }
+        }
+        chosen = Gesture::along(carry(press, release, context.random));
+    }
+    return chosen;
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,33 @@
+#pragma once
+// Drags the body-parts station's parts as a small child does: a moment after a part comes to
+// rest it is picked up and carried along a curved, unsteady path; now and then (by the seed) the
+// child lets go halfway the first time, so the part jumps back and is carried again. Elsewhere,
+// and in scenes without the station's own controller, the plain drag actor does the dragging.
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "app/autoplay/actor.hpp"
+#include "engine/tween.hpp"
+#include "engine/vec.hpp"
+
+namespace app::autoplay {
+
+class ChildDragActor : public Actor {
+public:
+    std::optional<Gesture> act(const Context& context) override;
+    void sceneChanged() override {
+        seen_.clear();
+        triedShort_.clear();
+    }
+
+private:
+    struct Seen {
+        engine::Vec3 point;
+        double steadySince;
+    };
+    std::unordered_map<engine::BehaviourId, Seen> seen_;  // by Drag, as it has stood
+    std::unordered_set<engine::BehaviourId> triedShort_;  // Drags whose first carry is decided
+};
+
+}  // namespace app::autoplay
