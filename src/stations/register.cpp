@@ -2,9 +2,11 @@
 
 #include "engine/behaviour_registry.hpp"
 #include "stations/body_parts_station.hpp"
+#include "stations/delivery_scene.hpp"
 #include "stations/main_menu.hpp"
 #include "stations/paint_shop.hpp"
 #include "stations/scene_01.hpp"
+#include "stations/welding_station.hpp"
 
 namespace stations {
 
@@ -12,7 +14,9 @@ void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<MainMenu>();
     registry.add<Scene_01>();
     registry.add<Scene_02>();
+    registry.add<Scene_04>();
     registry.add<Paint>();
+    registry.add<LastScene>();
 }
 
 }  // namespace stations
