@@ -11,6 +11,7 @@ namespace stations {
 class LastScene : public engine::Script<LastScene> {
 public:
     static constexpr std::string_view kType = "LastScene";
+    static constexpr bool kOnePerScene = true;
     static const engine::Methods<LastScene>& methods();
 
     void start() override;

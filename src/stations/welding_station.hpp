@@ -11,6 +11,7 @@ namespace stations {
 class Scene_04 : public engine::Script<Scene_04> {
 public:
     static constexpr std::string_view kType = "Scene_04";
+    static constexpr bool kOnePerScene = true;
     static const engine::Methods<Scene_04>& methods();
 
     void start() override;

@@ -17,7 +17,7 @@ namespace {
 struct Leg {
     int from, until;
 };
-constexpr Leg kLegs[] = {{0, 4}, {6, 7}};
+constexpr Leg kLegs[] = {{0, 4}, {5, 7}};
 constexpr int kPlaythroughs = 3;
 constexpr double kLongestLeg = 300;  // game seconds; far more than any leg takes
 
@@ -67,7 +67,7 @@ TEST(LongRun, EveryLoadLeavesExactlyTheScenesOwnObjects) {
                 if (engine.sceneIndex() != before) check(playthrough);
             }
         }
-    EXPECT_EQ(firstVisit.size(), 7u);  // scenes 0 to 4, 6 and 7
+    EXPECT_EQ(firstVisit.size(), 8u);  // every scene
 }
 
 }  // namespace
