@@ -16,6 +16,7 @@ namespace ads {
 class GoogleAdMobController : public engine::Script<GoogleAdMobController>, public sdk::PelloraListener {
 public:
     static constexpr std::string_view kType = "GoogleAdMobController";
+    static constexpr bool kOnePerScene = true;
     static const engine::Methods<GoogleAdMobController>& methods();
 
     static GoogleAdMobController* Instance() { return instance_; }

@@ -44,6 +44,8 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     ads::setNetworks({adNetwork_.get(), adNetwork_.get()});
     adOverlay_ = std::make_unique<AdOverlay>(*adNetwork_);
     engine_ = std::make_unique<engine::Engine>(std::move(config));
+    checkSceneIndex("--scene", options_.scene);
+    if (options_.exitOnScene) checkSceneIndex("--exit-on-scene", *options_.exitOnScene);
     engine_->debug().setVerbose(options_.verbose);
     if (!options_.log.empty()) {
         logFile_ = openOutput(options_.log, "log");
@@ -70,6 +72,13 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     if (options_.autoplay)
         autoplay_ = std::make_unique<autoplay::Autoplay>(*engine_, options_.seed, [this] { return closeFullScreenAd(); });
     writeDueOutputs();
+}
+
+void Game::checkSceneIndex(const char* flag, int index) const {
+    const int last = engine_->sceneCount() - 1;
+    if (index > last)
+        throw std::invalid_argument(std::string(flag) + ": expected a scene index from 0 to " + std::to_string(last) +
+                                    ", got '" + std::to_string(index) + "'");
 }
 
 // The ad network's worker stops first: its events post into the engine's main loop.
@@ -103,10 +112,29 @@ void Game::writeDueOutputs() {
         return true;
     };
     for (std::size_t i = 0; i < options_.dumps.size(); ++i)
-        if (due(dumped_, i, options_.dumps[i].t))
-            openOutput(options_.dumps[i].path, "dump") << engine::dumpScene(*engine_).dump(2) << '\n';
+        if (due(dumped_, i, options_.dumps[i].t)) writeDump(options_.dumps[i].path);
     for (std::size_t i = 0; i < options_.screenshots.size(); ++i)
         if (due(shot_, i, options_.screenshots[i].t)) pictures_->save(*engine_, options_.screenshots[i].path);
+    checkOutputs();
+}
+
+void Game::writeDump(const std::string& path) const {
+    std::ofstream out = openOutput(path, "dump");
+    out << engine::dumpScene(*engine_).dump(2) << '\n';
+    out.close();
+    if (!out) throw std::runtime_error(path + ": cannot write the dump");
+}
+
+// A stream that failed once has lost lines: the run is not the one asked for.
+void Game::checkOutputs() const {
+    if (logFile_.is_open() && !logFile_) throw std::runtime_error(options_.log + ": cannot write the log");
+    if (traceFile_.is_open() && !traceFile_) throw std::runtime_error(options_.trace + ": cannot write the trace");
+}
+
+void Game::finishOutputs() {
+    if (logFile_.is_open()) logFile_.flush();
+    if (traceFile_.is_open()) traceFile_.flush();
+    checkOutputs();
 }
 
 }  // namespace app

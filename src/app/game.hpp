@@ -24,7 +24,8 @@ namespace app {
 
 class Game {
 public:
-    // Throws engine::SceneError or std::runtime_error with a one-line message.
+    // Throws engine::SceneError, std::invalid_argument (a scene index the table lacks) or
+    // std::runtime_error, each with a one-line message.
     explicit Game(const Options& options);
     ~Game();
 
@@ -38,8 +39,11 @@ public:
     bool gameStopped() const;
     // One frame of game time.
     void step();
-    // Writes the dumps and screenshots that are due by the current game time.
+    // Writes the dumps and screenshots that are due by the current game time. Throws
+    // std::runtime_error when an output (these, the log or the trace) could not be written.
     void writeDueOutputs();
+    // At the end of a run: flushes the log and the trace, throwing as writeDueOutputs does.
+    void finishOutputs();
 
     ads::sdk::SimNetwork& adNetwork() { return *adNetwork_; }
     AdOverlay& adOverlay() { return *adOverlay_; }
@@ -47,6 +51,10 @@ public:
     bool closeFullScreenAd();
 
 private:
+    void checkSceneIndex(const char* flag, int index) const;  // against the scene table
+    void writeDump(const std::string& path) const;
+    void checkOutputs() const;
+
     Options options_;
     std::string content_;
     std::ofstream logFile_, traceFile_;

@@ -8,9 +8,7 @@ namespace {
 constexpr double kDefaultSeconds = 600;  // a headless run always ends
 constexpr double kEpsilon = 1e-9;
 
-}  // namespace
-
-int runHeadless(Game& game) {
+int runFrames(Game& game) {
     const Options& o = game.options();
     const double seconds = o.seconds.value_or(kDefaultSeconds);
     double platformTime = 0;  // runs on while an ad stops game time, and bounds such a run
@@ -24,6 +22,14 @@ int runHeadless(Game& game) {
         game.step();
         game.writeDueOutputs();
     }
+}
+
+}  // namespace
+
+int runHeadless(Game& game) {
+    const int code = runFrames(game);
+    game.finishOutputs();
+    return code;
 }
 
 }  // namespace app

@@ -1,12 +1,23 @@
 #include "app/options.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
 namespace app {
 namespace {
 
+constexpr double kLongestRun = 1e6;  // seconds of game time, far from where a frame stops adding to the clock
+
+[[noreturn]] void reject(const std::string& flag, const std::string& expected, const std::string& value) {
+    throw std::invalid_argument(flag + ": expected " + expected + ", got '" + value + "'");
+}
+
+// NaN and the infinities are numbers to the C library, but never a sensible value here.
 double toNumber(const std::string& flag, const std::string& value) {
     std::size_t used = 0;
     double v = 0;
@@ -15,21 +26,43 @@ double toNumber(const std::string& flag, const std::string& value) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != value.size() || value.empty()) throw std::invalid_argument(flag + ": expected a number, got '" + value + "'");
+    if (used != value.size() || value.empty()) reject(flag, "a number", value);
+    if (!std::isfinite(v)) reject(flag, "a finite number", value);
     return v;
 }
 
-int toIndex(const std::string& flag, const std::string& value) {
+double toNumberWithin(const std::string& flag, const std::string& value, double low, double high,
+                      const char* expected) {
     const double v = toNumber(flag, value);
-    if (v < 0 || v != static_cast<int>(v)) throw std::invalid_argument(flag + ": expected a scene index, got '" + value + "'");
-    return static_cast<int>(v);
+    if (v < low || v > high) reject(flag, expected, value);
+    return v;
+}
+
+// Digits only: no sign, no fraction, no exponent, nothing a double would round.
+std::optional<std::uint64_t> whole(const std::string& text) {
+    std::uint64_t v = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, v);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return v;
+}
+
+std::uint64_t toWhole(const std::string& flag, const std::string& value, std::uint64_t high,
+                      const std::string& expected) {
+    const auto v = whole(value);
+    if (!v || *v > high) reject(flag, expected, value);
+    return *v;
+}
+
+int toIndex(const std::string& flag, const std::string& value) {
+    return static_cast<int>(toWhole(flag, value, std::numeric_limits<int>::max(), "a scene index"));
 }
 
 TimedFile toTimedFile(const std::string& flag, const std::string& value) {
     const auto eq = value.find('=');
-    if (eq == std::string::npos || eq + 1 == value.size())
-        throw std::invalid_argument(flag + ": expected T=FILE, got '" + value + "'");
-    return {toNumber(flag, value.substr(0, eq)), value.substr(eq + 1)};
+    if (eq == std::string::npos || eq + 1 == value.size()) reject(flag, "T=FILE", value);
+    const std::string t = value.substr(0, eq);
+    return {toNumberWithin(flag, t, 0, kLongestRun, "a game time from 0 to 1000000"), value.substr(eq + 1)};
 }
 
 struct Flag {
@@ -43,10 +76,14 @@ const std::vector<Flag>& flags() {
     static const std::vector<Flag> table = {
         {"--headless", false, [](Options& o, auto&, auto&) { o.headless = true; }, "run with no window and no audio"},
         {"--dt", true, [](Options& o, auto& f, auto& v) {
-             o.dt = toNumber(f, v);
-             if (o.dt <= 0 || o.dt > 1) throw std::invalid_argument(f + ": expected seconds above 0, at most 1");
+             // Below a tenth of a millisecond a run's clock would barely move, or not at all.
+             o.dt = toNumberWithin(f, v, 1e-4, 1, "seconds from 0.0001 to 1");
          }, "frame length in seconds (1/60)"},
-        {"--seconds", true, [](Options& o, auto& f, auto& v) { o.seconds = toNumber(f, v); }, "run for N seconds of game time"},
+        {"--seconds", true, [](Options& o, auto& f, auto& v) {
+             o.seconds = toNumber(f, v);
+             if (*o.seconds <= 0 || *o.seconds > kLongestRun)
+                 throw std::invalid_argument(f + ": expected seconds above 0, at most 1000000");
+         }, "run for N seconds of game time"},
         {"--exit-on-scene", true, [](Options& o, auto& f, auto& v) { o.exitOnScene = toIndex(f, v); },
          "end (exit 0) when scene N is loaded; exit 3 if --seconds pass first"},
         {"--scene", true, [](Options& o, auto& f, auto& v) { o.scene = toIndex(f, v); }, "start in scene N"},
@@ -59,7 +96,10 @@ const std::vector<Flag>& flags() {
          "T=FILE: write the scene as JSON at game time T (repeatable)"},
         {"--screenshot", true, [](Options& o, auto& f, auto& v) { o.screenshots.push_back(toTimedFile(f, v)); },
          "T=FILE.png: save the frame at game time T (repeatable)"},
-        {"--seed", true, [](Options& o, auto& f, auto& v) { o.seed = static_cast<std::uint64_t>(toNumber(f, v)); },
+        {"--seed", true, [](Options& o, auto& f, auto& v) {
+             o.seed = toWhole(f, v, std::numeric_limits<std::uint64_t>::max(),
+                              "a whole number from 0 to 18446744073709551615");
+         },
          "seed of the random source"},
         {"--verbose", false, [](Options& o, auto&, auto&) { o.verbose = true; }, "report ended steps on stderr"},
         {"--autoplay", false, [](Options& o, auto&, auto&) { o.autoplay = true; }, "let the game play itself"},
@@ -67,11 +107,13 @@ const std::vector<Flag>& flags() {
         {"--window", false, [](Options& o, auto&, auto&) { o.fullscreen = false; }, "start in a window"},
         {"--size", true, [](Options& o, auto& f, auto& v) {
              const auto x = v.find('x');
-             if (x == std::string::npos) throw std::invalid_argument(f + ": expected WxH, got '" + v + "'");
-             o.width = static_cast<int>(toNumber(f, v.substr(0, x)));
-             o.height = static_cast<int>(toNumber(f, v.substr(x + 1)));
-             if (o.width < 16 || o.height < 16 || o.width > 16384 || o.height > 16384)
+             if (x == std::string::npos) reject(f, "WxH", v);
+             const auto w = whole(v.substr(0, x)), h = whole(v.substr(x + 1));
+             if (!w || !h) reject(f, "WxH", v);
+             if (*w < 16 || *h < 16 || *w > 16384 || *h > 16384)
                  throw std::invalid_argument(f + ": size out of range: '" + v + "'");
+             o.width = static_cast<int>(*w);
+             o.height = static_cast<int>(*h);
          }, "WxH window or picture size (1280x720)"},
         {"--renderer", true, [](Options& o, auto& f, auto& v) {
              if (v != "software" && v != "accelerated") throw std::invalid_argument(f + ": expected software or accelerated");
@@ -86,9 +128,15 @@ const std::vector<Flag>& flags() {
              o.adFill = toNumber(f, v);
              if (o.adFill < 0 || o.adFill > 1) throw std::invalid_argument(f + ": expected 0 to 1");
          }, "share of ad loads that succeed (1)"},
-        {"--ad-latency", true, [](Options& o, auto& f, auto& v) { o.adLatency = toNumber(f, v); }, "seconds an ad load takes (0.5)"},
+        {"--ad-latency", true, [](Options& o, auto& f, auto& v) {
+             o.adLatency = toNumberWithin(f, v, 0, kLongestRun, "seconds from 0 to 1000000");
+         }, "seconds an ad load takes (0.5)"},
         {"--ad-threads", false, [](Options& o, auto&, auto&) { o.adThreads = true; }, "deliver ad events from a worker thread"},
-        {"--ad-close", true, [](Options& o, auto& f, auto& v) { o.adClose = toNumber(f, v); },
+        {"--ad-close", true, [](Options& o, auto& f, auto& v) {
+             o.adClose = toNumber(f, v);
+             if (o.adClose <= 0 || o.adClose > kLongestRun)
+                 throw std::invalid_argument(f + ": expected seconds above 0, at most 1000000");
+         },
          "seconds a full-screen ad stays up headless (1.5)"},
     };
     return table;

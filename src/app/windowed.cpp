@@ -27,6 +27,7 @@ int runWindowed(Game& game) {
     hooks.playerPointer = !o.autoplay && o.input.empty();
     const int code = frontend::runWindow(engine, window, hooks);
     engine.setPlatform(nullptr);
+    game.finishOutputs();
     return code;
 }
 

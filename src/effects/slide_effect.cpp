@@ -24,7 +24,7 @@ void SlideEffect::configure(engine::Settings& settings) {
     settings.read("angle", angle);
     settings.read("time", time);
     settings.read("speed", speed);
-    settings.read("axis", axis);
+    settings.read("axis", axis, {"x", "y", "z"});
 }
 
 engine::Routine SlideEffect::slide() {

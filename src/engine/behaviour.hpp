@@ -8,6 +8,7 @@
 //   public:
 //       static constexpr std::string_view kType = "Loading";
 //       static const engine::Methods<Loading>& methods();
+//       static constexpr bool kOnePerScene = true;  // a controller: one in a scene (optional)
 //       void start() override;
 //       void next();
 //   };
@@ -36,6 +37,8 @@ public:
     virtual bool hasMethod(std::string_view name) const = 0;
     // Calls the named method (a routine method starts its routine). False when there is none.
     virtual bool invoke(std::string_view name) = 0;
+    // A controller: a scene may hold only one behaviour of its type.
+    virtual bool onePerScene() const { return false; }
 
     virtual void configure(Settings&) {}
     virtual void awake() {}  // as the object is created
@@ -98,6 +101,12 @@ public:
     std::string_view typeName() const override { return Self::kType; }
 
     bool hasMethod(std::string_view name) const override { return lookup(name) != nullptr; }
+    bool onePerScene() const override {
+        if constexpr (requires { Self::kOnePerScene; })
+            return Self::kOnePerScene;
+        else
+            return false;
+    }
 
     bool invoke(std::string_view name) override {
         const Method<Self>* m = lookup(name);

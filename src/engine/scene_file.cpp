@@ -1,12 +1,14 @@
 #include "engine/scene_file.hpp"
 
-#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "engine/behaviour_registry.hpp"
+#include "engine/json_text.hpp"
 #include "engine/particles.hpp"
 #include "engine/scene_error.hpp"
 #include "engine/sprite_collections.hpp"
@@ -16,7 +18,13 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kLargestNumber = 1e6;  // far beyond any scene's needs, well within a float
+// Art, sound and image paths are read below the content folder and must not leave it.
+bool insideContent(const std::string& path) {
+    if (path.starts_with('/')) return false;
+    for (const auto& part : std::filesystem::path(path))
+        if (part == "..") return false;
+    return true;
+}
 
 // Reads one scene file, keeping the JSON path of what it reads for its errors.
 class Reader {
@@ -57,9 +65,26 @@ private:
 
     float number(const json& j, const std::string& path) const {
         if (!j.is_number()) fail(path, "expected a number");
-        const double value = j.get<double>();
-        if (std::abs(value) > kLargestNumber) fail(path, "expected a number of at most 1e6 in size");
-        return static_cast<float>(value);
+        if (!isModestNumber(j)) fail(path, "expected a number of at most 1e6 in size");
+        return static_cast<float>(j.get<double>());
+    }
+
+    float fraction(const json& j, const std::string& path) const {
+        const float value = number(j, path);
+        if (value < 0 || value > 1) fail(path, "expected a value from 0 to 1");
+        return value;
+    }
+
+    Vec2 positiveSize(const json& j, const std::string& path) const {
+        const Vec2 size = vec2(j, path);
+        if (!(size.x > 0 && size.y > 0)) fail(path, "expected sizes above 0");
+        return size;
+    }
+
+    std::string contentPath(const json& j, const std::string& path) const {
+        std::string value = text(j, path);
+        if (!insideContent(value)) fail(path, "expected a path inside the content folder");
+        return value;
     }
 
     std::string text(const json& j, const std::string& path) const {
@@ -95,10 +120,7 @@ private:
         }
         if (!j.is_array() || j.size() < 3 || j.size() > 4) fail(path, "expected a colour \"#rrggbb\" or [r, g, b, a]");
         float c[4] = {1, 1, 1, 1};
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            c[i] = number(j[i], path + "/" + std::to_string(i));
-            if (c[i] < 0 || c[i] > 1) fail(path + "/" + std::to_string(i), "expected a value from 0 to 1");
-        }
+        for (std::size_t i = 0; i < j.size(); ++i) c[i] = fraction(j[i], path + "/" + std::to_string(i));
         return {c[0], c[1], c[2], c[3]};
     }
 
@@ -122,6 +144,7 @@ private:
         if (j.contains("colour")) s.colour = colour(j["colour"], path + "/colour");
         if (j.contains("order")) {
             if (!j["order"].is_number_integer()) fail(path + "/order", "expected a whole number");
+            if (!isInt(j["order"])) fail(path + "/order", "expected a whole number from -2147483648 to 2147483647");
             s.order = j["order"].get<int>();
         }
         if (s.size.x < 0 || s.size.y < 0) fail(path + "/size", "expected sizes of 0 or more");
@@ -133,10 +156,10 @@ private:
     SoundSource sound(const json& j, const std::string& path) const {
         expectKeys(j, path, {"clip", "loop", "playOnStart", "volume"});
         SoundSource s;
-        s.clip = text(member(j, "clip", path), path + "/clip");
+        s.clip = contentPath(member(j, "clip", path), path + "/clip");
         if (j.contains("loop")) s.loop = flag(j["loop"], path + "/loop");
         if (j.contains("playOnStart")) s.playOnStart = flag(j["playOnStart"], path + "/playOnStart");
-        if (j.contains("volume")) s.volume = number(j["volume"], path + "/volume");
+        if (j.contains("volume")) s.volume = fraction(j["volume"], path + "/volume");
         return s;
     }
 
@@ -152,7 +175,9 @@ private:
     BoxCollider collider(const json& j, const std::string& path) const {
         expectKeys(j, path, {"size", "offset"});
         BoxCollider c;
+        // A collider of no size is a button that a step makes tappable later.
         if (j.contains("size")) c.size = vec2(j["size"], path + "/size");
+        if (c.size.x < 0 || c.size.y < 0) fail(path + "/size", "expected sizes of 0 or more");
         if (j.contains("offset")) c.offset = vec2(j["offset"], path + "/offset");
         return c;
     }
@@ -169,8 +194,8 @@ private:
     CanvasImage image(const json& j, const std::string& path) const {
         expectKeys(j, path, {"texture", "size"});
         CanvasImage i;
-        if (j.contains("texture")) i.texture = text(j["texture"], path + "/texture");
-        if (j.contains("size")) i.size = vec2(j["size"], path + "/size");
+        if (j.contains("texture")) i.texture = contentPath(j["texture"], path + "/texture");
+        if (j.contains("size")) i.size = positiveSize(j["size"], path + "/size");
         return i;
     }
 
@@ -179,12 +204,13 @@ private:
         CanvasText t;
         if (j.contains("text")) t.text = text(j["text"], path + "/text");
         if (j.contains("fontSize")) t.fontSize = number(j["fontSize"], path + "/fontSize");
+        if (t.fontSize <= 0) fail(path + "/fontSize", "expected a size above 0");
         if (j.contains("colour")) t.colour = colour(j["colour"], path + "/colour");
-        if (j.contains("size")) t.size = vec2(j["size"], path + "/size");
+        if (j.contains("size")) t.size = positiveSize(j["size"], path + "/size");
         return t;
     }
 
-    BehaviourData behaviour(const json& j, const std::string& path) const {
+    BehaviourData behaviour(const json& j, const std::string& path) {
         if (!j.is_object()) fail(path, "expected an object with \"type\"");
         expectKeys(j, path, {"type", "settings"});
         BehaviourData b;
@@ -192,6 +218,10 @@ private:
         b.type = text(member(j, "type", path), path + "/type");
         auto instance = registry_.create(b.type);
         if (!instance) fail(path + "/type", "unknown behaviour type '" + b.type + "'");
+        if (instance->onePerScene()) {
+            const auto [first, fresh] = controllers_.emplace(b.type, path);
+            if (!fresh) fail(path, "a second '" + b.type + "' in this scene; the first is at " + first->second);
+        }
         if (j.contains("settings")) {
             if (!j["settings"].is_object()) fail(path + "/settings", "expected an object");
             b.settings = j["settings"];
@@ -286,9 +316,19 @@ private:
     const BehaviourRegistry& registry_;
     const SpriteCollections* collections_;
     std::set<std::string> names_;
+    std::map<std::string, std::string> controllers_;  // type of each one-per-scene behaviour, and where
 };
 
+// A file of the table's own folder: an empty name, "." or a trailing slash would name the folder.
+bool isSceneFileName(const json& name) {
+    if (!name.is_string()) return false;
+    const std::string text = name.get<std::string>();
+    return !text.empty() && text != "." && !text.ends_with('/') && text.find("..") == std::string::npos;
+}
+
 std::string readFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) throw SceneError(path, "", "is a folder, not a file");
     std::ifstream in(path);
     if (!in) throw SceneError(path, "", "cannot open the file");
     std::stringstream text;
@@ -300,13 +340,7 @@ std::string readFile(const std::string& path) {
 
 SceneData parseScene(const std::string& file, const std::string& text, const BehaviourRegistry& registry,
                      const SpriteCollections* collections) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw SceneError(file, "", std::string("malformed JSON at byte ") + std::to_string(e.byte));
-    }
-    return Reader(file, registry, collections).scene(root);
+    return Reader(file, registry, collections).scene(parseJsonText(file, text));
 }
 
 SceneData loadSceneFile(const std::string& path, const BehaviourRegistry& registry, const SpriteCollections* collections) {
@@ -315,18 +349,13 @@ SceneData loadSceneFile(const std::string& path, const BehaviourRegistry& regist
 
 std::vector<std::string> loadSceneTable(const std::string& folder) {
     const std::string path = folder + "/scenes.json";
-    json root;
-    try {
-        root = json::parse(readFile(path));
-    } catch (const json::parse_error& e) {
-        throw SceneError(path, "", std::string("malformed JSON at byte ") + std::to_string(e.byte));
-    }
+    const json root = parseJsonText(path, readFile(path));
     if (!root.is_object() || !root.contains("scenes") || !root["scenes"].is_array())
         throw SceneError(path, "/scenes", "expected an array of scene file names");
     std::vector<std::string> table;
     for (std::size_t i = 0; i < root["scenes"].size(); ++i) {
         const json& name = root["scenes"][i];
-        if (!name.is_string() || name.get<std::string>().find("..") != std::string::npos)
+        if (!isSceneFileName(name))
             throw SceneError(path, "/scenes/" + std::to_string(i), "expected a file name in this folder");
         table.push_back(name.get<std::string>());
     }

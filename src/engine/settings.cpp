@@ -1,5 +1,6 @@
 #include "engine/settings.hpp"
 
+#include "engine/json_text.hpp"
 #include "engine/scene_error.hpp"
 
 namespace engine {
@@ -34,6 +35,7 @@ void Settings::read(const char* key, bool& field) {
 void Settings::read(const char* key, float& field) {
     if (const auto* v = find(key)) {
         if (!v->is_number()) fail(key, "a number");
+        if (!isModestNumber(*v)) fail(key, "a number of at most 1e6 in size");
         field = v->get<float>();
     }
 }
@@ -41,8 +43,22 @@ void Settings::read(const char* key, float& field) {
 void Settings::read(const char* key, int& field) {
     if (const auto* v = find(key)) {
         if (!v->is_number_integer()) fail(key, "a whole number");
+        if (!isInt(*v)) fail(key, "a whole number from -2147483648 to 2147483647");
         field = v->get<int>();
     }
+}
+
+void Settings::read(const char* key, std::string& field, std::initializer_list<std::string_view> choices) {
+    std::string value = field;
+    read(key, value);
+    for (std::string_view choice : choices)
+        if (value == choice) {
+            field = std::move(value);
+            return;
+        }
+    std::string expected;
+    for (std::string_view choice : choices) expected += (expected.empty() ? "\"" : ", \"") + std::string(choice) + "\"";
+    fail(key, ("one of " + expected).c_str());
 }
 
 void Settings::finish() const {

@@ -2,8 +2,10 @@
 // A behaviour's settings as the scene file gives them. Reading a field with the wrong type, or
 // leaving a field unread, is a scene error naming the file and the JSON path.
 
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,8 @@ public:
     void read(const char* key, bool& field);
     void read(const char* key, float& field);
     void read(const char* key, int& field);
+    // A string that must be one of `choices`.
+    void read(const char* key, std::string& field, std::initializer_list<std::string_view> choices);
 
     // Throws SceneError for keys that no read asked for (a misspelt setting).
     void finish() const;

@@ -9,6 +9,7 @@ namespace flow {
 class BgSoundController : public engine::Script<BgSoundController> {
 public:
     static constexpr std::string_view kType = "BgSoundController";
+    static constexpr bool kOnePerScene = true;
     static const engine::Methods<BgSoundController>& methods();
 
     static BgSoundController* Instance() { return instance_; }

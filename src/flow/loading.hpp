@@ -9,6 +9,7 @@ namespace flow {
 class Loading : public engine::Script<Loading> {
 public:
     static constexpr std::string_view kType = "Loading";
+    static constexpr bool kOnePerScene = true;
     static const engine::Methods<Loading>& methods();
 
     void start() override;

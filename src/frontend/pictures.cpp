@@ -40,8 +40,13 @@ void Pictures::draw(const engine::Engine& engine) {
 
 void Pictures::save(const engine::Engine& engine, const std::string& pngPath) {
     draw(engine);
-    if (IMG_SavePNG(surface_, pngPath.c_str()) != 0)
-        throw std::runtime_error("cannot write picture " + pngPath + ": " + IMG_GetError());
+    SDL_RWops* out = SDL_RWFromFile(pngPath.c_str(), "wb");
+    if (!out) throw std::runtime_error("cannot write picture " + pngPath + ": " + SDL_GetError());
+    // The file's last bytes reach the disk only as it closes, and a full disk says so only then.
+    const bool saved = IMG_SavePNG_RW(surface_, out, 0) == 0;
+    const std::string error = saved ? "" : IMG_GetError();
+    if (SDL_RWclose(out) != 0 || !saved)
+        throw std::runtime_error("cannot write picture " + pngPath + ": " + (saved ? SDL_GetError() : error));
 }
 
 std::uint32_t Pictures::pixel(int x, int y) const {

@@ -18,6 +18,7 @@ namespace stations {
 class Scene_02 : public engine::Script<Scene_02> {
 public:
     static constexpr std::string_view kType = "Scene_02";
+    static constexpr bool kOnePerScene = true;
     static const engine::Methods<Scene_02>& methods();
 
     void start() override;

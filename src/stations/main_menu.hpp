@@ -10,6 +10,7 @@ namespace stations {
 class MainMenu : public engine::Script<MainMenu> {
 public:
     static constexpr std::string_view kType = "MainMenu";
+    static constexpr bool kOnePerScene = true;
     static const engine::Methods<MainMenu>& methods();
 
     static constexpr const char* kStorePage =

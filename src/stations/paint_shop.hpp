@@ -13,6 +13,7 @@ namespace stations {
 class Paint : public engine::Script<Paint> {
 public:
     static constexpr std::string_view kType = "Paint";
+    static constexpr bool kOnePerScene = true;
     static const engine::Methods<Paint>& methods();
 
     void start() override;

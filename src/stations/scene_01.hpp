@@ -11,6 +11,7 @@ namespace stations {
 class Scene_01 : public engine::Script<Scene_01> {
 public:
     static constexpr std::string_view kType = "Scene_01";
+    static constexpr bool kOnePerScene = true;
     static const engine::Methods<Scene_01>& methods();
 
     void start() override;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/headless.hpp"
 #include "app/options.hpp"
 #include "engine/scene_error.hpp"
 #include "support/headless_game.hpp"
@@ -37,6 +38,13 @@ TEST(Options, ReadsWhatARunAsksFor) {
     EXPECT_EQ(o.height, 450);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.ads, "off");
+    const app::Options edges = parse({"--seed", "18446744073709551615", "--size", "16x16384", "--ad-latency", "0",
+                                      "--dt", "1", "--seconds", "1000000", "--screenshot", "0=a.png"});
+    EXPECT_EQ(edges.seed, 18446744073709551615u);
+    EXPECT_EQ(edges.width, 16);
+    EXPECT_EQ(edges.height, 16384);
+    EXPECT_EQ(edges.adLatency, 0);
+    EXPECT_EQ(edges.screenshots.at(0).t, 0);
 }
 
 TEST(Options, ABadArgumentIsOneClearLine) {
@@ -50,12 +58,61 @@ TEST(Options, ABadArgumentIsOneClearLine) {
         {{"--scene", "-1"}, "--scene: expected a scene index, got '-1'"},
         {{"--scene", "1.5"}, "--scene: expected a scene index, got '1.5'"},
         {{"--dump", "notime"}, "--dump: expected T=FILE, got 'notime'"},
-        {{"--dt", "0"}, "--dt: expected seconds above 0, at most 1"},
+        {{"--dt", "0"}, "--dt: expected seconds from 0.0001 to 1, got '0'"},
         {{"--size", "big"}, "--size: expected WxH, got 'big'"},
         {{"--size", "4x4"}, "--size: size out of range: '4x4'"},
         {{"--renderer", "magic"}, "--renderer: expected software or accelerated"},
         {{"--ads", "many"}, "--ads: expected sim or off"},
         {{"--ad-fill", "2"}, "--ad-fill: expected 0 to 1"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parse(c.args);
+            ADD_FAILURE() << c.args[0] << " was accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+// Each of these once ran without end, wrapped, froze game time or was undefined behaviour.
+TEST(Options, EveryNumberIsFiniteAndInItsRange) {
+    const std::string seeds = "a whole number from 0 to 18446744073709551615";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--seconds", "nan"}, "--seconds: expected a finite number, got 'nan'"},
+        {{"--seconds", "inf"}, "--seconds: expected a finite number, got 'inf'"},
+        {{"--dt", "nan"}, "--dt: expected a finite number, got 'nan'"},
+        {{"--dt", "-infinity"}, "--dt: expected a finite number, got '-infinity'"},
+        {{"--seconds", "0"}, "--seconds: expected seconds above 0, at most 1000000"},
+        {{"--seconds", "-5"}, "--seconds: expected seconds above 0, at most 1000000"},
+        {{"--seconds", "1e300"}, "--seconds: expected seconds above 0, at most 1000000"},
+        {{"--dt", "-0.01"}, "--dt: expected seconds from 0.0001 to 1, got '-0.01'"},
+        {{"--dt", "1.5"}, "--dt: expected seconds from 0.0001 to 1, got '1.5'"},
+        {{"--dt", "1e-300"}, "--dt: expected seconds from 0.0001 to 1, got '1e-300'"},
+        {{"--seed", "-1"}, "--seed: expected " + seeds + ", got '-1'"},
+        {{"--seed", "1.5"}, "--seed: expected " + seeds + ", got '1.5'"},
+        {{"--seed", "1e3"}, "--seed: expected " + seeds + ", got '1e3'"},
+        {{"--seed", "18446744073709551616"}, "--seed: expected " + seeds + ", got '18446744073709551616'"},
+        {{"--seed", "nan"}, "--seed: expected " + seeds + ", got 'nan'"},
+        {{"--size", "1e9x720"}, "--size: expected WxH, got '1e9x720'"},
+        {{"--size", "nanx720"}, "--size: expected WxH, got 'nanx720'"},
+        {{"--size", "-1280x720"}, "--size: expected WxH, got '-1280x720'"},
+        {{"--size", "20000x720"}, "--size: size out of range: '20000x720'"},
+        {{"--size", "99999999999999999999x720"}, "--size: expected WxH, got '99999999999999999999x720'"},
+        {{"--scene", "4294967296"}, "--scene: expected a scene index, got '4294967296'"},
+        {{"--exit-on-scene", "nan"}, "--exit-on-scene: expected a scene index, got 'nan'"},
+        {{"--ad-close", "0"}, "--ad-close: expected seconds above 0, at most 1000000"},
+        {{"--ad-close", "-1"}, "--ad-close: expected seconds above 0, at most 1000000"},
+        {{"--ad-latency", "-0.5"}, "--ad-latency: expected seconds from 0 to 1000000, got '-0.5'"},
+        {{"--ad-latency", "inf"}, "--ad-latency: expected a finite number, got 'inf'"},
+        {{"--ad-fill", "nan"}, "--ad-fill: expected a finite number, got 'nan'"},
+        {{"--ad-fill", "-0.1"}, "--ad-fill: expected 0 to 1"},
+        {{"--dump", "nan=a.json"}, "--dump: expected a finite number, got 'nan'"},
+        {{"--dump", "-1=a.json"}, "--dump: expected a game time from 0 to 1000000, got '-1'"},
+        {{"--screenshot", "inf=a.png"}, "--screenshot: expected a finite number, got 'inf'"},
     };
     for (const auto& c : cases) {
         try {
@@ -87,6 +144,24 @@ TEST(HeadlessRunner, ExitsZeroOnReachingTheSceneAndThreeWhenTimeRunsOut) {
     options.exitOnScene.reset();
     options.seconds = 3;
     EXPECT_EQ(testsupport::runHeadless(options).exitCode, 0);
+}
+
+TEST(HeadlessRunner, ASceneIndexOutsideTheTableIsABadOption) {
+    TempDir dir;
+    for (const bool exitOn : {false, true}) {
+        app::Options options = testsupport::headlessOptions(dir);
+        if (exitOn)
+            options.exitOnScene = 8;
+        else
+            options.scene = 8;
+        try {
+            app::Game game(options);
+            ADD_FAILURE() << "scene 8 was accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), std::string(exitOn ? "--exit-on-scene" : "--scene") +
+                                                 ": expected a scene index from 0 to 7, got '8'");
+        }
+    }
 }
 
 TEST(HeadlessRunner, TheFirstSceneLoadIsTracedAtFrameZero) {
@@ -161,6 +236,36 @@ TEST(HeadlessRunner, ADumpHoldsEveryObjectWithItsPlacementAndRunningTweens) {
     ASSERT_EQ((*title)["tweens"].size(), 1u);
     EXPECT_EQ((*title)["tweens"][0]["kind"], "move");
     EXPECT_EQ((*title)["tweens"][0]["onComplete"], "showCar");
+}
+
+// A full disk is an error of the run, never a quiet loss of what was asked for.
+TEST(HeadlessRunner, AnOutputThatCannotBeWrittenEndsTheRunWithAnError) {
+    TempDir dir;
+    const struct {
+        const char* what;
+        void (*ask)(app::Options&);
+        std::string message;
+    } cases[] = {
+        {"trace", [](app::Options& o) { o.trace = "/dev/full"; }, "/dev/full: cannot write the trace"},
+        {"log", [](app::Options& o) { o.log = "/dev/full"; }, "/dev/full: cannot write the log"},
+        {"dump", [](app::Options& o) { o.dumps.push_back({0.5, "/dev/full"}); }, "/dev/full: cannot write the dump"},
+        {"screenshot", [](app::Options& o) { o.screenshots.push_back({0.5, "/dev/full"}); },
+         "cannot write picture /dev/full: Error writing to datastream"},
+    };
+    for (const auto& c : cases) {
+        app::Options options = testsupport::headlessOptions(dir);
+        options.seconds = 1;
+        options.width = 320;
+        options.height = 180;
+        c.ask(options);
+        try {
+            app::Game game(options);
+            app::runHeadless(game);
+            ADD_FAILURE() << "the " << c.what << " was lost quietly";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), c.message) << c.what;
+        }
+    }
 }
 
 }  // namespace

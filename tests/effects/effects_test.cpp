@@ -14,6 +14,7 @@
 #include "app/behaviours.hpp"
 #include "effects/slide_effect.hpp"
 #include "engine/engine.hpp"
+#include "engine/scene_error.hpp"
 
 namespace {
 
@@ -217,5 +218,38 @@ TEST_P(SlideTest, SlideWaitsTurnsToItsAngleThenSetsTheFlagAndGoes) {
 
 INSTANTIATE_TEST_SUITE_P(Effects, SlideTest, ::testing::Values(SlideCase{"slider", 2}, SlideCase{"fastSlider", 2}),
                          [](const auto& row) { return std::string(row.param.object); });
+
+}  // namespace
+
+namespace {
+
+// The slide's settings are checked as the scene is read, not when the turn would begin.
+TEST(SlideSettings, AnUnknownAxisOrAnAngleNoFloatHoldsIsABadValue) {
+    const struct {
+        nlohmann::json settings;
+        std::string line;
+    } cases[] = {
+        {{{"axis", "w"}}, R"(s.json: /s/axis: expected one of "x", "y", "z")"},
+        {{{"axis", ""}}, R"(s.json: /s/axis: expected one of "x", "y", "z")"},
+        {{{"angle", 1e300}}, "s.json: /s/angle: expected a number of at most 1e6 in size"},
+        {{{"angle", -1e39}}, "s.json: /s/angle: expected a number of at most 1e6 in size"},
+    };
+    for (const auto& c : cases) {
+        effects::SlideEffect slide;
+        engine::Settings settings(c.settings, "s.json", "/s");
+        try {
+            slide.configure(settings);
+            ADD_FAILURE() << c.settings.dump() << " was accepted";
+        } catch (const engine::SceneError& e) {
+            EXPECT_EQ(e.what(), c.line);
+        }
+    }
+    effects::SlideEffect slide;
+    const nlohmann::json fine = {{"axis", "y"}, {"angle", -90}};
+    engine::Settings settings(fine, "s.json", "/s");
+    slide.configure(settings);
+    EXPECT_EQ(slide.axis, "y");
+    EXPECT_EQ(slide.angle, -90);
+}
 
 }  // namespace

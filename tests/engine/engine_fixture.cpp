@@ -72,6 +72,11 @@ const engine::Methods<Keeper>& Keeper::methods() {
     return table;
 }
 
+const engine::Methods<Director>& Director::methods() {
+    static const engine::Methods<Director> table;
+    return table;
+}
+
 const engine::Methods<Sponsor>& Sponsor::methods() {
     static const engine::Methods<Sponsor> table;
     return table;
@@ -81,6 +86,7 @@ engine::BehaviourRegistry fixtureRegistry() {
     engine::BehaviourRegistry registry;
     registry.add<Recorder>();
     registry.add<Keeper>();
+    registry.add<Director>();
     registry.add<Sponsor>();
     return registry;
 }

@@ -72,6 +72,20 @@ public:
     void awake() override { engine().keepAcrossLoads(object()); }
 };
 
+// A scene's controller: one to a scene, with settings of each number kind.
+class Director : public engine::Script<Director> {
+public:
+    static constexpr std::string_view kType = "Director";
+    static constexpr bool kOnePerScene = true;
+    static const engine::Methods<Director>& methods();
+    void configure(engine::Settings& settings) override {
+        settings.read("pace", pace);
+        settings.read("laps", laps);
+    }
+    float pace = 1;
+    int laps = 1;
+};
+
 // Adds a Recorder to its own object as it is created.
 class Sponsor : public engine::Script<Sponsor> {
 public:

@@ -1,10 +1,15 @@
 // Scene files: what a good file gives when fields are left out, and the one line each kind of
 // bad file gives: "file: /json/path: what".
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "engine/json_text.hpp"
 #include "engine/scene_error.hpp"
 #include "engine/scene_file.hpp"
 #include "engine_fixture.hpp"
@@ -41,7 +46,7 @@ std::string nested(int levels) {
 struct BadScene {
     const char* what;
     std::string text;
-    const char* line;
+    std::string line;
 };
 
 TEST(SceneFile, EachBadFileGivesOneLineNamingFilePathAndFault) {
@@ -108,6 +113,86 @@ TEST(SceneFile, EachBadFileGivesOneLineNamingFilePathAndFault) {
     for (const BadScene& c : cases) EXPECT_EQ(errorOf(c.text), c.line) << c.what;
 }
 
+// One behaviour entry with these settings, written inside a scene.
+std::string withSettings(const std::string& type, const std::string& settings) {
+    return scene(R"({"name": "a", "behaviours": [{"type": ")" + type + R"(", "settings": )" + settings + "}]}");
+}
+
+// A "peer" setting of `levels` arrays, one inside the other.
+std::string nestedSetting(int levels) {
+    return withSettings("Recorder", R"({"peer": )" + std::string(levels, '[') + std::string(levels, ']') + "}");
+}
+
+// Six containers hold the setting: the scene, "objects", the object, "behaviours", the entry and
+// "settings". The first array past the depth limit is the path's last "/0".
+std::string pastTheDepthLimit() {
+    std::string path = "bad.json: /objects/0/behaviours/0/settings/peer";
+    for (int i = 0; i < engine::kMaxJsonDepth - 6; ++i) path += "/0";
+    return path + ": nested deeper than " + std::to_string(engine::kMaxJsonDepth);
+}
+
+TEST(SceneFile, ValuesBeyondWhatTheGameCanUseAreBadValues) {
+    const BadScene cases[] = {
+        {"a number beyond a double", scene(R"({"name": "a", "position": [0, 1e400]})"),
+         "bad.json: /objects/0/position/1: expected a number of at most 1e6 in size"},
+        {"a setting beyond a double", withSettings("Director", R"({"laps": 2, "pace": -1e400})"),
+         "bad.json: /objects/0/behaviours/0/settings/pace: expected a number of at most 1e6 in size"},
+        {"a setting beyond a float", withSettings("Director", R"({"pace": 1e300})"),
+         "bad.json: /objects/0/behaviours/0/settings/pace: expected a number of at most 1e6 in size"},
+        {"text after a NUL byte", std::string(R"({"objects": []})") + '\0' + "]]]",
+         "bad.json: /: malformed JSON at byte 16"},
+        {"a sprite order past an int", scene(R"({"name": "a", "sprite": {"order": 2147483648}})"),
+         "bad.json: /objects/0/sprite/order: expected a whole number from -2147483648 to 2147483647"},
+        {"a sprite order below an int", scene(R"({"name": "a", "sprite": {"order": -2147483649}})"),
+         "bad.json: /objects/0/sprite/order: expected a whole number from -2147483648 to 2147483647"},
+        {"a whole setting past an int", withSettings("Director", R"({"laps": 4294967296})"),
+         "bad.json: /objects/0/behaviours/0/settings/laps: expected a whole number from -2147483648 to 2147483647"},
+        {"a collider of negative width", scene(R"({"name": "a", "collider": {"size": [-1, 1]}})"),
+         "bad.json: /objects/0/collider/size: expected sizes of 0 or more"},
+        {"an image of negative size", scene(R"({"name": "a", "image": {"size": [-1, 1]}})"),
+         "bad.json: /objects/0/image/size: expected sizes above 0"},
+        {"a text box of no height", scene(R"({"name": "a", "text": {"size": [4, 0]}})"),
+         "bad.json: /objects/0/text/size: expected sizes above 0"},
+        {"a font of no size", scene(R"({"name": "a", "text": {"fontSize": 0}})"),
+         "bad.json: /objects/0/text/fontSize: expected a size above 0"},
+        {"a volume above 1", scene(R"({"name": "a", "sound": {"clip": "pick", "volume": 1.5}})"),
+         "bad.json: /objects/0/sound/volume: expected a value from 0 to 1"},
+        {"a volume below 0", scene(R"({"name": "a", "sound": {"clip": "pick", "volume": -0.1}})"),
+         "bad.json: /objects/0/sound/volume: expected a value from 0 to 1"},
+        {"two controllers of one type",
+         R"({"objects": [{"name": "a", "behaviours": [{"type": "Director"}]},
+                         {"name": "b", "children": [{"name": "c", "behaviours": [{"type": "Director"}]}]}]})",
+         "bad.json: /objects/1/children/0/behaviours/0: a second 'Director' in this scene; the first is at "
+         "/objects/0/behaviours/0"},
+        {"an absolute texture", scene(R"({"name": "a", "image": {"texture": "/etc/passwd"}})"),
+         "bad.json: /objects/0/image/texture: expected a path inside the content folder"},
+        {"a texture above the content", scene(R"({"name": "a", "image": {"texture": "../../../../etc/passwd"}})"),
+         "bad.json: /objects/0/image/texture: expected a path inside the content folder"},
+        {"a clip that climbs out", scene(R"({"name": "a", "sound": {"clip": "music/../../../secret"}})"),
+         "bad.json: /objects/0/sound/clip: expected a path inside the content folder"},
+        {"settings nested past the limit", nestedSetting(20000), pastTheDepthLimit()},
+        {"settings nested to the limit", nestedSetting(engine::kMaxJsonDepth - 6),
+         "bad.json: /objects/0/behaviours/0/settings/peer: expected a string"},
+    };
+    for (const BadScene& c : cases) EXPECT_EQ(errorOf(c.text), c.line) << c.what;
+}
+
+TEST(SceneFile, ValuesAtTheEdgesOfTheirRangesAreFine) {
+    const engine::SceneData data = parse(R"({"objects": [
+        {"name": "a", "sprite": {"order": 2147483647}, "sound": {"clip": "music/theme", "volume": 0},
+         "image": {"texture": "ads/panel..v2.png", "size": [0.01, 0.01]},
+         "behaviours": [{"type": "Director", "settings": {"laps": -2147483648, "pace": 1e6}}]},
+        {"name": "b", "sprite": {"order": -2147483648}, "sound": {"clip": "pick", "volume": 1},
+         "collider": {"size": [0, 0]}}
+    ]})");
+    EXPECT_EQ(data.objects[0].sprite->order, 2147483647);
+    EXPECT_EQ(data.objects[1].sprite->order, -2147483648);
+    EXPECT_EQ(data.objects[0].sound->volume, 0);
+    EXPECT_EQ(data.objects[1].sound->volume, 1);
+    EXPECT_EQ(data.objects[0].image->texture, "ads/panel..v2.png");
+    EXPECT_EQ(data.objects[1].collider->size, (engine::Vec2{0, 0}));
+}
+
 TEST(SceneFile, NestingUpToTheLimitIsFine) {
     const engine::SceneData data = parse(nested(engine::kMaxNesting));
     const engine::ObjectData* o = &data.objects.at(0);
@@ -164,6 +249,32 @@ TEST(SceneFile, TheSceneTableListsFilesByBuildIndex) {
         ADD_FAILURE() << "read a scene table that is not there";
     } catch (const engine::SceneError& e) {
         EXPECT_EQ(std::string(e.what()), std::string(TL_ENGINE_FIXTURES) + "/nowhere/scenes.json: /: cannot open the file");
+    }
+}
+
+// Each entry that would name the folder itself, or a place outside it, is named in the error.
+TEST(SceneFile, ASceneTableEntryMustNameAFileOfItsFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / ("tl_scene_table_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string table = (folder / "scenes.json").string();
+    for (const char* entry : {R"("")", R"(".")", R"("levels/")", R"("../stage.json")", "3"}) {
+        std::ofstream(table) << R"({"scenes": ["stage.json", )" << entry << "]}";
+        try {
+            engine::loadSceneTable(folder.string());
+            ADD_FAILURE() << entry << " was accepted";
+        } catch (const engine::SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), table + ": /scenes/1: expected a file name in this folder") << entry;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(SceneFile, AFolderIsNotReadAsASceneFile) {
+    try {
+        engine::loadSceneFile(TL_ENGINE_FIXTURES, fixtureRegistry(), nullptr);
+        ADD_FAILURE() << "read a folder as a scene";
+    } catch (const engine::SceneError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string(TL_ENGINE_FIXTURES) + ": /: is a folder, not a file");
     }
 }
 

@@ -29,8 +29,8 @@ const std::set<std::pair<std::string, std::string>> kMainActions{
     {"paint_shop.json", "colorPurple"}, {"paint_shop.json", "colorBlue"},   {"paint_shop.json", "colorPink"},
     {"paint_shop.json", "colorBlack"},  {"paint_shop.json", "colorYellow"}, {"body_parts.json", "tyre1"},
     {"body_parts.json", "tyre2"},       {"body_parts.json", "tyre3"},       {"body_parts.json", "tyre4"},
-    {"body_parts.json", "tyre5"},       {"front_parts.json", "engine"},     {"front_parts.json", "battery"},
-    {"front_parts.json", "generator"},
+    {"body_parts.json", "tyre5"},       {"delivery.json", "homeButton"},    {"delivery.json", "reloadButton"},
+    {"front_parts.json", "engine"},     {"front_parts.json", "battery"},    {"front_parts.json", "generator"},
 };
 
 // Sides of the tap area in pixels, measured along the object's own axes.

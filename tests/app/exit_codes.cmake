@@ -1,0 +1,25 @@
+# The tinkerlane binary as a shell runs it: each bad option or unwritable output stops the run with
+# exit code 2 and one line on stderr; a run that draws text exits 0 (under the sanitizers too).
+# Run by ctest: cmake -DTINKERLANE=path -DOUT=folder -P exit_codes.cmake
+
+function(expect code)
+  execute_process(COMMAND ${TINKERLANE} --headless --ads off ${ARGN}
+                  RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET TIMEOUT 60)
+  string(REGEX MATCHALL "\n" breaks "${errors}")
+  list(LENGTH breaks lines)
+  if(NOT result STREQUAL "${code}")
+    message(SEND_ERROR "tinkerlane ${ARGN}: exit ${result}, expected ${code}\n${errors}")
+  elseif(NOT code EQUAL 0 AND NOT lines EQUAL 1)
+    message(SEND_ERROR "tinkerlane ${ARGN}: expected one line on stderr, got ${lines}:\n${errors}")
+  endif()
+endfunction()
+
+expect(2 --seconds nan)
+expect(2 --seconds 1 --dt nan)
+expect(2 --seconds -1)
+expect(2 --seed -1)
+expect(2 --seconds 1 --ad-close 0)
+expect(2 --seconds 1 --scene 99)
+expect(2 --seconds 1 --trace /dev/full)
+expect(2 --seconds 1 --screenshot 0.5=/dev/full)
+expect(0 --seconds 1 --size 320x180 --screenshot 0.9=${OUT}/text.png)  # the title is SVG text
