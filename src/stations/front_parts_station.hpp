@@ -18,6 +18,7 @@ struct RoadLifterPart;
 class Scene_03 : public engine::Script<Scene_03> {
 public:
     static constexpr std::string_view kType = "Scene_03";
+    static constexpr bool kOnePerScene = true;
     static const engine::Methods<Scene_03>& methods();
 
     void start() override;
