@@ -5,16 +5,12 @@
 #include <numbers>
 #include <vector>
 
-#include "app/autoplay/button_watch.hpp"
-#include "drag/bindings.hpp"
-#include "drag/drag.hpp"
 #include "engine/engine.hpp"
 #include "stations/body_parts_station.hpp"
 
 namespace app::autoplay {
 namespace {
 
-constexpr float kStill = 0.02f;          // world units a part may drift per frame and still count as still
 constexpr float kUnitsPerFrame = 0.15f;  // a small child's unhurried carry
 constexpr int kMinFrames = 20;
 constexpr int kMaxFrames = 60;
@@ -51,40 +47,19 @@ bool stationPlays(const engine::Engine& engine) {
 }  // namespace
 
 std::optional<Gesture> ChildDragActor::act(const Context& context) {
-    const engine::Engine& engine = context.engine;
-    if (!stationPlays(engine)) return std::nullopt;
-    const double now = engine.now();
-    std::optional<Gesture> chosen;
-    for (const auto& owned : engine.objects()) {
-        const engine::GameObject& part = *owned;
-        const drag::Drag* handle = part.dying() ? nullptr : part.behaviour<drag::Drag>();
-        if (!handle || handle->removed()) continue;
-        const engine::Vec3 press = tapPoint(part);
-        auto [it, fresh] = seen_.try_emplace(handle->id(), Seen{press, now});
-        if ((press - it->second.point).length() > kStill) it->second.steadySince = now;
-        it->second.point = press;
-        if (chosen || now - it->second.steadySince + 1e-9 < kReactionSeconds) continue;
-
-        const drag::Binding* row = drag::findBinding(engine.sceneIndex(), part.name());
-        const engine::GameObject* target = row && !row->dropTarget.empty() ? engine.tryFind(row->dropTarget) : nullptr;
-        if (!target || !target->sprite || engine.topmostHit({press.x, press.y}) != &part) continue;
-        // The drop test reads the part's pivot, which keeps its offset from the pointer.
-        const engine::Bounds box = target->rendererBounds();
-        const engine::Vec3 offset = part.position() - press;
-        engine::Vec3 release = (box.min + box.max) * 0.5f - offset;
-        release.z = 0;
-        if (triedShort_.insert(handle->id()).second && std::bernoulli_distribution(kShortChance)(context.random)) {
-            const float share = std::uniform_real_distribution<float>(0.35f, 0.6f)(context.random);
-            std::vector<engine::Vec3> halfway = carry(press, press + (release - press) * share, context.random);
-            // Short means short: the pivot must not pass through the target on the way.
-            if (std::none_of(halfway.begin(), halfway.end(), [&](engine::Vec3 p) { return inside(box, p + offset); })) {
-                chosen = Gesture::along(halfway, kPuzzledFrames);
-                continue;
-            }
-        }
-        chosen = Gesture::along(carry(press, release, context.random));
+    if (!stationPlays(context.engine)) return std::nullopt;
+    const std::optional<DragPlan> plan = parts_.next(context.engine);
+    if (!plan) return std::nullopt;
+    if (triedShort_.insert(plan->drag).second && std::bernoulli_distribution(kShortChance)(context.random)) {
+        const float share = std::uniform_real_distribution<float>(0.35f, 0.6f)(context.random);
+        std::vector<engine::Vec3> halfway =
+            carry(plan->press, plan->press + (plan->release - plan->press) * share, context.random);
+        // Short means short: the pivot must not pass through the target on the way.
+        if (std::none_of(halfway.begin(), halfway.end(),
+                         [&](engine::Vec3 p) { return inside(plan->target, p + plan->offset); }))
+            return Gesture::along(halfway, kPuzzledFrames);
     }
-    return chosen;
+    return Gesture::along(carry(plan->press, plan->release, context.random));
 }
 
 }  // namespace app::autoplay

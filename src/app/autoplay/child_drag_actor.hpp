@@ -4,12 +4,10 @@
 // child lets go halfway the first time, so the part jumps back and is carried again. Elsewhere,
 // and in scenes without the station's own controller, the plain drag actor does the dragging.
 
-#include <unordered_map>
 #include <unordered_set>
 
 #include "app/autoplay/actor.hpp"
-#include "engine/tween.hpp"
-#include "engine/vec.hpp"
+#include "app/autoplay/drag_plan.hpp"
 
 namespace app::autoplay {
 
@@ -17,16 +15,12 @@ class ChildDragActor : public Actor {
 public:
     std::optional<Gesture> act(const Context& context) override;
     void sceneChanged() override {
-        seen_.clear();
+        parts_.clear();
         triedShort_.clear();
     }
 
 private:
-    struct Seen {
-        engine::Vec3 point;
-        double steadySince;
-    };
-    std::unordered_map<engine::BehaviourId, Seen> seen_;  // by Drag, as it has stood
+    RestingParts parts_;
     std::unordered_set<engine::BehaviourId> triedShort_;  // Drags whose first carry is decided
 };
 
