@@ -3,10 +3,10 @@
 #include "engine/behaviour_registry.hpp"
 #include "stations/body_parts_station.hpp"
 #include "stations/delivery_scene.hpp"
+#include "stations/frame_station.hpp"
 #include "stations/front_parts_station.hpp"
 #include "stations/main_menu.hpp"
 #include "stations/paint_shop.hpp"
-#include "stations/scene_01.hpp"
 #include "stations/welding_station.hpp"
 
 namespace stations {

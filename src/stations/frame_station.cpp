@@ -1,4 +1,4 @@
-#include "stations/scene_01.hpp"
+#include "stations/frame_station.hpp"
 
 #include "ads/ad_access.hpp"
 #include "ads/google_admob_controller.hpp"
