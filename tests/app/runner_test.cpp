@@ -24,6 +24,23 @@ app::Options parse(std::vector<std::string> args) {
     return app::parseOptions(static_cast<int>(argv.size()), argv.data());
 }
 
+// Each case is parsed and must be refused with exactly its message.
+struct Rejected {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+void expectRejected(const std::vector<Rejected>& cases) {
+    for (const auto& c : cases) {
+        try {
+            parse(c.args);
+            ADD_FAILURE() << c.args[0] << " was accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
 TEST(Options, ReadsWhatARunAsksFor) {
     const app::Options o = parse({"--headless", "--seconds", "12.5", "--exit-on-scene", "2", "--scene", "1", "--dump",
                                   "4=a.json", "--dump", "6=b.json", "--size", "800x450", "--seed", "7", "--ads", "off"});
@@ -48,10 +65,7 @@ TEST(Options, ReadsWhatARunAsksFor) {
 }
 
 TEST(Options, ABadArgumentIsOneClearLine) {
-    const struct {
-        std::vector<std::string> args;
-        std::string message;
-    } cases[] = {
+    expectRejected({
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
         {{"--seconds"}, "--seconds: needs a value"},
         {{"--seconds", "ten"}, "--seconds: expected a number, got 'ten'"},
@@ -64,24 +78,13 @@ TEST(Options, ABadArgumentIsOneClearLine) {
         {{"--renderer", "magic"}, "--renderer: expected software or accelerated"},
         {{"--ads", "many"}, "--ads: expected sim or off"},
         {{"--ad-fill", "2"}, "--ad-fill: expected 0 to 1"},
-    };
-    for (const auto& c : cases) {
-        try {
-            parse(c.args);
-            ADD_FAILURE() << c.args[0] << " was accepted";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
-    }
+    });
 }
 
 // Each of these once ran without end, wrapped, froze game time or was undefined behaviour.
 TEST(Options, EveryNumberIsFiniteAndInItsRange) {
     const std::string seeds = "a whole number from 0 to 18446744073709551615";
-    const struct {
-        std::vector<std::string> args;
-        std::string message;
-    } cases[] = {
+    expectRejected({
         {{"--seconds", "nan"}, "--seconds: expected a finite number, got 'nan'"},
         {{"--seconds", "inf"}, "--seconds: expected a finite number, got 'inf'"},
         {{"--dt", "nan"}, "--dt: expected a finite number, got 'nan'"},
@@ -113,15 +116,7 @@ TEST(Options, EveryNumberIsFiniteAndInItsRange) {
         {{"--dump", "nan=a.json"}, "--dump: expected a finite number, got 'nan'"},
         {{"--dump", "-1=a.json"}, "--dump: expected a game time from 0 to 1000000, got '-1'"},
         {{"--screenshot", "inf=a.png"}, "--screenshot: expected a finite number, got 'inf'"},
-    };
-    for (const auto& c : cases) {
-        try {
-            parse(c.args);
-            ADD_FAILURE() << c.args[0] << " was accepted";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
-    }
+    });
 }
 
 TEST(HeadlessRunner, ExitsZeroOnReachingTheSceneAndThreeWhenTimeRunsOut) {
