@@ -5,6 +5,7 @@
 #include "ads/ad_access.hpp"
 #include "ads/networks.hpp"
 #include "app/behaviours.hpp"
+#include "support/ad_run.hpp"
 
 namespace engine {
 
@@ -30,11 +31,8 @@ void BannerStation::start() {
 }
 
 void ControllerTest::TearDown() {
-    // The worker stops first: its events post into the engine's main loop.
-    if (sim_) sim_->finishDelivery();
-    engine_.reset();
+    testsupport::endAdRun(sim_.get(), engine_);
     EXPECT_EQ(ads::GoogleAdMobController::Instance(), nullptr);
-    ads::setNetworks({});
 }
 
 engine::Engine& ControllerTest::bootWithFakes(const std::string& folder) { return boot(folder, {&admob_, &pellora_}); }

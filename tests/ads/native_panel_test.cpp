@@ -17,6 +17,7 @@
 #include "app/behaviours.hpp"
 #include "engine/engine.hpp"
 #include "fake_networks.hpp"
+#include "support/ad_run.hpp"
 
 namespace adstest {
 namespace {
@@ -56,11 +57,7 @@ bool samePixels(const std::shared_ptr<const engine::Bitmap>& shown, const Textur
 
 class NativePanelTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        if (sim_) sim_->finishDelivery();
-        engine_.reset();
-        ads::setNetworks({});
-    }
+    void TearDown() override { testsupport::endAdRun(sim_.get(), engine_); }
 
     void bootWithFakes(NativeScene scene) { boot(scene, {&admob_, &pellora_}); }
     void bootWithSim(NativeScene scene, const ads::sdk::SimSettings& settings) {

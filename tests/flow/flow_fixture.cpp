@@ -6,15 +6,13 @@
 #include "ads/google_admob_controller.hpp"
 #include "ads/networks.hpp"
 #include "app/behaviours.hpp"
+#include "support/ad_run.hpp"
 
 namespace flowtest {
 
 void FlowTest::TearDown() {
-    // The worker stops first: its events post into the engine's main loop.
-    if (sim_) sim_->finishDelivery();
-    engine_.reset();
+    testsupport::endAdRun(sim_.get(), engine_);
     EXPECT_EQ(ads::GoogleAdMobController::Instance(), nullptr);
-    ads::setNetworks({});
 }
 
 engine::Engine& FlowTest::boot(const ads::sdk::SimSettings& ads, int scene) {
