@@ -1,6 +1,7 @@
 #include "app/headless.hpp"
 
 #include "app/game.hpp"
+#include "frontend/frame_stats.hpp"
 
 namespace app {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr double kDefaultSeconds = 600;  // a headless run always ends
 constexpr double kEpsilon = 1e-9;
 
-int runFrames(Game& game) {
+int runFrames(Game& game, frontend::FrameStats* stats) {
     const Options& o = game.options();
     const double seconds = o.seconds.value_or(kDefaultSeconds);
     double platformTime = 0;  // runs on while an ad stops game time, and bounds such a run
@@ -16,18 +17,24 @@ int runFrames(Game& game) {
     while (true) {
         if (o.exitOnScene && engine.sceneIndex() == *o.exitOnScene) return 0;
         if (engine.now() + kEpsilon >= seconds || platformTime > seconds + kDefaultSeconds) return o.exitOnScene ? 3 : 0;
+        if (stats) stats->beginFrame();
         game.beforeFrame(o.dt);
         platformTime += o.dt;
-        if (game.gameStopped()) continue;
-        game.step();
-        game.writeDueOutputs();
+        if (!game.gameStopped()) {
+            game.step();
+            if (stats) stats->mark(frontend::FramePhase::Update);
+            game.writeDueOutputs();  // screenshots are this run's painting
+            if (stats) stats->mark(frontend::FramePhase::Paint);
+        }
+        if (stats) stats->endFrame(engine.now(), engine.sceneIndex());
     }
 }
 
 }  // namespace
 
-int runHeadless(Game& game) {
-    const int code = runFrames(game);
+int runHeadless(Game& game, frontend::FrameStats* stats) {
+    if (stats) stats->setSetting("headless");
+    const int code = runFrames(game, stats);
     game.finishOutputs();
     return code;
 }

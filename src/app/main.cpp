@@ -2,13 +2,17 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "app/game.hpp"
 #include "app/headless.hpp"
 #include "app/options.hpp"
 #include "app/windowed.hpp"
+#include "frontend/allocation_count.hpp"
+#include "frontend/frame_stats.hpp"
 
 int main(int argc, char** argv) {
+    const auto started = frontend::FrameStats::Clock::now();
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
             std::cout << app::usage();
@@ -17,8 +21,16 @@ int main(int argc, char** argv) {
     try {
         app::Options options = app::parseOptions(argc, argv);
         options.headless = options.headless || !options.screenshots.empty();  // pictures need no window
+        std::optional<frontend::FrameStats> stats;
+        if (options.stats) {
+            frontend::countSdlAllocations();
+            stats.emplace(started);
+        }
         app::Game game(options);
-        return options.headless ? app::runHeadless(game) : app::runWindowed(game);
+        frontend::FrameStats* s = stats ? &*stats : nullptr;
+        const int code = options.headless ? app::runHeadless(game, s) : app::runWindowed(game, s);
+        if (stats) std::cout << stats->report();
+        return code;
     } catch (const std::exception& e) {
         std::cerr << "tinkerlane: error: " << e.what() << '\n';
         return 2;

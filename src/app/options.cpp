@@ -103,6 +103,8 @@ const std::vector<Flag>& flags() {
          "seed of the random source"},
         {"--verbose", false, [](Options& o, auto&, auto&) { o.verbose = true; }, "report ended steps on stderr"},
         {"--autoplay", false, [](Options& o, auto&, auto&) { o.autoplay = true; }, "let the game play itself"},
+        {"--stats", false, [](Options& o, auto&, auto&) { o.stats = true; },
+         "print frame times, allocations, peak memory and start-up time at exit"},
         {"--fullscreen", false, [](Options& o, auto&, auto&) { o.fullscreen = true; }, "start fullscreen"},
         {"--window", false, [](Options& o, auto&, auto&) { o.fullscreen = false; }, "start in a window"},
         {"--size", true, [](Options& o, auto& f, auto& v) {
@@ -118,7 +120,7 @@ const std::vector<Flag>& flags() {
         {"--renderer", true, [](Options& o, auto& f, auto& v) {
              if (v != "software" && v != "accelerated") throw std::invalid_argument(f + ": expected software or accelerated");
              o.renderer = v;
-         }, "software or accelerated"},
+         }, "software or accelerated (default: accelerated, unless it rasterises on the CPU)"},
         {"--mute", false, [](Options& o, auto&, auto&) { o.mute = true; }, "start muted (M toggles)"},
         {"--ads", true, [](Options& o, auto& f, auto& v) {
              if (v != "sim" && v != "off") throw std::invalid_argument(f + ": expected sim or off");

@@ -26,6 +26,7 @@ struct Options {
     std::uint64_t seed = 1;
     bool verbose = false;
     bool autoplay = false;
+    bool stats = false;
     // Window.
     bool fullscreen = false;
     int width = 1280, height = 720;

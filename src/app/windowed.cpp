@@ -6,7 +6,7 @@
 
 namespace app {
 
-int runWindowed(Game& game) {
+int runWindowed(Game& game, frontend::FrameStats* stats) {
     const Options& o = game.options();
     frontend::SdlPlatform platform;
     engine::Engine& engine = game.engine();
@@ -17,6 +17,7 @@ int runWindowed(Game& game) {
     window.height = o.height;
     window.renderer = o.renderer;
     window.mute = o.mute;
+    window.verbose = o.verbose;
     window.contentFolder = game.contentFolder();
     frontend::FrameHooks hooks;
     hooks.beforeFrame = [&game](double dt) { game.beforeFrame(dt); };
@@ -25,6 +26,7 @@ int runWindowed(Game& game) {
     };
     hooks.overlays.push_back(&game.adOverlay());
     hooks.playerPointer = !o.autoplay && o.input.empty();
+    hooks.stats = stats;
     const int code = frontend::runWindow(engine, window, hooks);
     engine.setPlatform(nullptr);
     game.finishOutputs();

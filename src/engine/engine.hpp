@@ -60,6 +60,8 @@ public:
     void loadScene(int index);  // takes effect at the end of the frame
     int sceneIndex() const { return sceneIndex_; }
     int sceneCount() const { return static_cast<int>(sceneTable_.size()); }
+    // The scene file of a build index as it stands on disk, without loading it. Throws SceneError.
+    SceneData readScene(int index) const;
     const SceneData& sceneData() const { return scene_; }
 
     // One frame of `dt` seconds.
@@ -171,7 +173,6 @@ private:
     void advanceTween(GameObject& object, Tween& tween, double dt);
     void beginTween(GameObject& object, Tween& tween);
     void updateClock();
-    SceneData readScene(int index) const;
 
     EngineConfig config_;
     std::vector<std::string> sceneTable_;

@@ -15,7 +15,7 @@ namespace {
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 const char* const kPlaceholderArt = "common/placeholder.svg";
 
-bool isSvg(const std::string& art) { return art.size() >= 4 && art.compare(art.size() - 4, 4, ".svg") == 0; }
+bool isSvg(std::string_view art) { return art.ends_with(".svg"); }
 
 }  // namespace
 
@@ -37,39 +37,46 @@ void ArtCache::setPixelsPerUnit(float pixelsPerUnit) {
     clear();
 }
 
-SDL_Texture* ArtCache::texture(const std::string& art, RasterSize size) {
+bool ArtCache::has(std::string_view art, RasterSize size) const {
+    const Lookup key = isSvg(art) ? Lookup{art, size.width, size.height} : Lookup{art, 0, 0};
+    return textures_.find(key) != textures_.end() || warned_.find(art) != warned_.end();
+}
+
+SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
     if (!isSvg(art)) return bitmap(art, size);
     const Lookup key{art, size.width, size.height};
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-    if (warned_.count(art)) return placeholderTexture(size);
+    if (warned_.find(art) != warned_.end()) return placeholderTexture(size);
 
-    Raster raster = rasteriseSvg(folder_ + "/" + art, size.width, size.height);
+    const std::string path = folder_ + "/" + std::string(art);
+    ++rasterisations_;
+    Raster raster = rasteriseSvg(path, size.width, size.height);
     if (!raster.image) {
-        warnOnce(art, "art file " + folder_ + "/" + art + " cannot be drawn (" + raster.error + ")");
+        warnOnce(std::string(art), "art file " + path + " cannot be drawn (" + raster.error + ")");
         return placeholderTexture(size);
     }
     if (pixels_ > kMaxPixels) clear();
     SDL_Texture* t = makeTexture(renderer_, *raster.image);
     if (t) {
-        textures_.emplace(Key{art, size.width, size.height}, t);
+        textures_.emplace(Key{std::string(art), size.width, size.height}, t);
         pixels_ += static_cast<long long>(size.width) * size.height;
     }
     return t;
 }
 
 // Bitmaps (PNG and the like, as ad images may be) are loaded once at their own size.
-SDL_Texture* ArtCache::bitmap(const std::string& art, RasterSize size) {
+SDL_Texture* ArtCache::bitmap(std::string_view art, RasterSize size) {
     if (auto it = textures_.find(Lookup{art, 0, 0}); it != textures_.end()) return it->second;
-    if (warned_.count(art)) return placeholderTexture(size);
-    const std::string path = folder_ + "/" + art;
+    if (warned_.find(art) != warned_.end()) return placeholderTexture(size);
+    const std::string path = folder_ + "/" + std::string(art);
     SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
     if (!t) {
-        warnOnce(art, "image file " + path + " cannot be drawn (" + IMG_GetError() + ")");
+        warnOnce(std::string(art), "image file " + path + " cannot be drawn (" + IMG_GetError() + ")");
         return placeholderTexture(size);
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_.emplace(Key{art, 0, 0}, t);
+    textures_.emplace(Key{std::string(art), 0, 0}, t);
     return t;
 }
 
@@ -81,16 +88,17 @@ SDL_Texture* ArtCache::placeholder(const std::string& what, RasterSize size) {
 SDL_Texture* ArtCache::placeholderTexture(RasterSize size) {
     const std::pair<int, int> key{size.width, size.height};
     if (auto it = placeholders_.find(key); it != placeholders_.end()) return it->second;
+    ++rasterisations_;
     Raster raster = rasteriseSvg(folder_ + "/" + kPlaceholderArt, size.width, size.height);
     SDL_Texture* t = makeTexture(renderer_, raster.image ? *raster.image : magentaChecker(size.width, size.height));
     if (t) placeholders_[key] = t;
     return t;
 }
 
-std::optional<float> ArtCache::aspect(const std::string& art) {
+std::optional<float> ArtCache::aspect(std::string_view art) {
     if (auto it = aspects_.find(art); it != aspects_.end()) return it->second;
-    const auto size = svgSize(folder_ + "/" + art);
-    auto& entry = aspects_[art];
+    const auto size = svgSize(folder_ + "/" + std::string(art));
+    auto& entry = aspects_[std::string(art)];
     if (size) entry = size->x / size->y;
     return entry;
 }

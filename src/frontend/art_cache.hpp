@@ -27,11 +27,15 @@ public:
 
     // `art` is a path relative to the art folder: an SVG, rasterised at `size`, or a bitmap
     // (PNG...) at its own size. Never null unless the renderer fails.
-    SDL_Texture* texture(const std::string& art, RasterSize size);
+    SDL_Texture* texture(std::string_view art, RasterSize size);
     // The placeholder, for sprites that name no art at all; `what` says which, for the warning.
     SDL_Texture* placeholder(const std::string& what, RasterSize size);
     // The file's own width/height ratio, or nothing when it states no size.
-    std::optional<float> aspect(const std::string& art);
+    std::optional<float> aspect(std::string_view art);
+    // Whether the raster texture() would give is made already (or the art is known to be broken).
+    bool has(std::string_view art, RasterSize size) const;
+    // SVG rasterisations so far, placeholders included.
+    long long rasterisations() const { return rasterisations_; }
 
     // Drops every raster when the pixels per world unit change.
     void setPixelsPerUnit(float pixelsPerUnit);
@@ -40,7 +44,7 @@ private:
     // Found by a view of the name, so a steady frame looks textures up without allocating.
     using Key = std::tuple<std::string, int, int>;
     using Lookup = std::tuple<std::string_view, int, int>;
-    SDL_Texture* bitmap(const std::string& art, RasterSize size);
+    SDL_Texture* bitmap(std::string_view art, RasterSize size);
     SDL_Texture* placeholderTexture(RasterSize size);
     void warnOnce(const std::string& what, const std::string& message);
     void clear();
@@ -50,9 +54,10 @@ private:
     float pixelsPerUnit_ = 0;
     std::map<Key, SDL_Texture*, std::less<>> textures_;
     std::map<std::pair<int, int>, SDL_Texture*> placeholders_;
-    std::map<std::string, std::optional<float>> aspects_;
-    std::set<std::string> warned_;
+    std::map<std::string, std::optional<float>, std::less<>> aspects_;
+    std::set<std::string, std::less<>> warned_;
     long long pixels_ = 0;
+    long long rasterisations_ = 0;
 };
 
 }  // namespace frontend

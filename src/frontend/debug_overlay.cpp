@@ -71,7 +71,7 @@ void DebugOverlay::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     }
 
     const float size = std::max(12.0f, viewport.y / 40), margin = size / 2;
-    const std::array<engine::Vec2, 4> panel{{{0, 0}, {size * 18, 0}, {size * 18, size * 5.5f}, {0, size * 5.5f}}};
+    const std::array<engine::Vec2, 4> panel{{{0, 0}, {size * 20, 0}, {size * 20, size * 6.5f}, {0, size * 6.5f}}};
     fillConvex(renderer_, panel, kPanelColour);
     const std::string under = objectUnderPointer(engine);
     float y = margin;
@@ -79,6 +79,7 @@ void DebugOverlay::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     line("tweens: " + std::to_string(engine.runningTweens()), margin, y, size);
     line("routines: " + std::to_string(engine.runningRoutines()), margin, y, size);
     line("fps: " + std::to_string(static_cast<int>(std::lround(fps_))), margin, y, size);
+    if (!rendererLabel_.empty()) line(rendererLabel_, margin, y, size);
 }
 
 }  // namespace frontend

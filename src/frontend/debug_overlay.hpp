@@ -1,7 +1,7 @@
 #pragma once
 // The F1 debug overlay over the view: the object under the pointer, collider boxes, the world
-// bounds of drop targets (sprite objects named "rect..."), running tweens and routines, and
-// frames per second.
+// bounds of drop targets (sprite objects named "rect..."), running tweens and routines, frames
+// per second and the renderer.
 
 #include <string>
 
@@ -21,6 +21,8 @@ public:
     DebugOverlay(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(text) {}
 
     void toggle() { shown_ = !shown_; }
+    // Which renderer draws, as the window chose it.
+    void setRenderer(std::string label) { rendererLabel_ = "renderer: " + std::move(label); }
     // Counts a presented frame, for the frame rate.
     void framePresented(double realDt);
     // Into the renderer's viewport, the view of `viewport` pixels.
@@ -31,6 +33,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextCache& text_;
+    std::string rendererLabel_;
     bool shown_ = false;
     double fps_ = 0, window_ = 0;
     int frames_ = 0;

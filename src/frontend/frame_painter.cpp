@@ -1,7 +1,10 @@
 #include "frontend/frame_painter.hpp"
 
+#include <chrono>
+
 #include <SDL.h>
 
+#include "engine/scene_error.hpp"
 #include "frontend/overlay_canvas.hpp"
 
 namespace frontend {
@@ -24,10 +27,31 @@ ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height
     SDL_RenderSetClipRect(renderer_, &clip);
 
     const engine::Vec2 viewport{static_cast<float>(view.w), static_cast<float>(view.h)};
+    viewport_ = viewport;
     scene_.draw(engine, viewport);
     SdlOverlayCanvas canvas(renderer_, text_, viewport);
     for (Overlay* overlay : overlays) overlay->draw(canvas);
     return view;
+}
+
+void FramePainter::prepareAhead(const engine::Engine& engine, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const int next = engine.sceneIndex() + 1;
+    if (next <= 0 || next >= engine.sceneCount() || viewport_.y <= 0) return;
+    if (next != aheadScene_) {
+        aheadScene_ = next;
+        aheadNext_ = 0;
+        try {
+            ahead_ = engine.readScene(next);
+        } catch (const engine::SceneError&) {
+            ahead_.reset();  // reported when the scene itself loads
+        }
+        aheadPixelsPerUnit_ = ahead_ ? ViewMapping{ahead_->camera, viewport_}.pixelsPerUnit() : 0;
+    }
+    // The art cache holds one size of view: after a resize, this view's art comes first.
+    if (!ahead_ || aheadPixelsPerUnit_ != ViewMapping{engine.camera(), viewport_}.pixelsPerUnit()) return;
+    while (aheadNext_ < ahead_->objects.size() && std::chrono::steady_clock::now() < deadline)
+        scene_.prepare(ahead_->objects[aheadNext_++], {1, 1}, engine.collections(), aheadPixelsPerUnit_);
 }
 
 }  // namespace frontend

@@ -3,6 +3,7 @@
 // overlays over it. Shared by the window and by headless pictures, so both draw alike.
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -28,6 +29,12 @@ public:
     ViewRect paint(const engine::Engine& engine, int width, int height, std::span<Overlay* const> overlays);
 
     TextCache& text() { return text_; }
+    ArtCache& art() { return art_; }
+
+    // Rasterises art of the scene after the current one (by build index) for about `seconds`, at
+    // the size of the last paint, so that it is ready when that scene loads. The loading pause
+    // and every station's quieter frames thus make the next station's art.
+    void prepareAhead(const engine::Engine& engine, double seconds);
 
 private:
     SDL_Renderer* renderer_;
@@ -35,6 +42,12 @@ private:
     Fonts fonts_;
     TextCache text_;
     SceneDrawer scene_;
+    engine::Vec2 viewport_;
+    // The scene being prepared ahead and how far: its top-level objects before `aheadNext_` are done.
+    int aheadScene_ = -1;
+    float aheadPixelsPerUnit_ = 0;
+    std::optional<engine::SceneData> ahead_;
+    std::size_t aheadNext_ = 0;
 };
 
 }  // namespace frontend

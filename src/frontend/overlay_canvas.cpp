@@ -44,7 +44,7 @@ void SdlOverlayCanvas::fillRoundedRect(const OverlayRect& rect, float radius, en
 
 void SdlOverlayCanvas::text(std::string_view text, const OverlayRect& box, float size, engine::Colour colour,
                             TextWeight weight, TextAlign align) {
-    const TextTexture t = text_.get(std::string(text), face(weight), static_cast<int>(std::lround(size * scale_)));
+    const TextTexture t = text_.get(text, face(weight), static_cast<int>(std::lround(size * scale_)));
     if (!t.texture) return;
     const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
     const float left = align == TextAlign::Left    ? box.x * scale_

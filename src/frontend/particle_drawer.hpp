@@ -15,6 +15,8 @@ class ParticleDrawer {
 public:
     ParticleDrawer(SDL_Renderer* renderer, ArtCache& art) : renderer_(renderer), art_(art) {}
     void draw(const engine::GameObject& object, const ViewMapping& view);
+    // Rasterises the art the system's particles are drawn with, at `pixelsPerUnit`.
+    void prepare(const engine::ParticleSystem& system, float pixelsPerUnit);
 
 private:
     SDL_Renderer* renderer_;

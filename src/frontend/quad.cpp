@@ -13,6 +13,27 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 
 
 SDL_Color toSdl(engine::Colour c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
+// An unturned rectangle within a pixel of the texture's own size is drawn at exactly that size on
+// whole pixels: a plain copy, where a fraction of a pixel more would have the software renderer
+// scale it through a buffer of its own.
+bool copyUnscaled(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+    constexpr float kSlack = 1e-3f;
+    if (std::abs(q[1].y - q[0].y) > kSlack || std::abs(q[3].x - q[0].x) > kSlack || q[1].x <= q[0].x || q[3].y <= q[0].y)
+        return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    const float w = q[1].x - q[0].x, h = q[3].y - q[0].y;
+    if (std::abs(static_cast<float>(tw) - w) >= 1 || std::abs(static_cast<float>(th) - h) >= 1) return false;
+    const SDL_Rect dst{static_cast<int>(std::lround((q[0].x + q[1].x - static_cast<float>(tw)) / 2)),
+                       static_cast<int>(std::lround((q[0].y + q[3].y - static_cast<float>(th)) / 2)), tw, th};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 // A quad that is a turned (perhaps mirrored) rectangle goes through RenderCopyEx, whose software
 // path filters turned art smoothly where triangles sample the nearest texel.
 bool copyAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& q, SDL_Color c) {
@@ -35,7 +56,7 @@ bool copyAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const Corners
 void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour) {
     if (!texture) return;
     const SDL_Color c = toSdl(colour);
-    if (c.a == 0 || copyAsRectangle(renderer, texture, corners, c)) return;
+    if (c.a == 0 || copyUnscaled(renderer, texture, corners, c) || copyAsRectangle(renderer, texture, corners, c)) return;
     constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i)

@@ -12,14 +12,15 @@ namespace {
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
+bool hasExtension(std::string_view path) {
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+}
+
 }  // namespace
 
-std::string imageArt(const std::string& texture) {
-    const auto slash = texture.find_last_of('/');
-    const auto dot = texture.find_last_of('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return hasExtension ? texture : texture + ".svg";
-}
+std::string imageArt(const std::string& texture) { return hasExtension(texture) ? texture : texture + ".svg"; }
 
 engine::Vec2 fitInside(engine::Vec2 box, float aspect) {
     if (!(aspect > 0) || box.y <= 0) return box;
@@ -32,6 +33,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text)
 void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     const ViewMapping view{engine.camera(), viewport};
     art_.setPixelsPerUnit(view.pixelsPerUnit());
+    if (engine.sceneIndex() != preparedScene_ || view.pixelsPerUnit() != preparedPixelsPerUnit_) prepare(engine, view);
 
     const engine::Colour bg = engine.sceneData().background;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -55,33 +57,68 @@ void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     bitmaps_.prune();
 }
 
+void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view) {
+    preparedScene_ = engine.sceneIndex();
+    preparedPixelsPerUnit_ = view.pixelsPerUnit();
+    for (const auto& object : engine.objects()) {
+        if (object->dying()) continue;
+        const engine::Vec2 scale = axisScale(object->worldMatrix());
+        engine::Vec2 drawn;
+        if (object->sprite && !object->sprite->collection.empty())
+            spriteTexture(*object->sprite, engine.collections(), rasterSize(object->sprite->size, view.pixelsPerUnit(), scale));
+        if (object->image) imageTexture(*object->image, view.pixelsPerUnit(), scale, drawn);
+        if (object->particles) particles_.prepare(*object->particles, view.pixelsPerUnit());
+    }
+}
+
+void SceneDrawer::prepare(const engine::ObjectData& object, engine::Vec2 worldScale,
+                          const engine::SpriteCollections& collections, float pixelsPerUnit) {
+    const engine::Vec2 scale{std::abs(worldScale.x * object.scale.x), std::abs(worldScale.y * object.scale.y)};
+    engine::Vec2 drawn;
+    if (object.sprite && !object.sprite->collection.empty())
+        spriteTexture(*object.sprite, collections, rasterSize(object.sprite->size, pixelsPerUnit, scale));
+    if (object.image) imageTexture(*object.image, pixelsPerUnit, scale, drawn);
+    if (object.particles) particles_.prepare(*object.particles, pixelsPerUnit);
+    for (const engine::ObjectData& child : object.children) prepare(child, scale, collections, pixelsPerUnit);
+}
+
+SDL_Texture* SceneDrawer::spriteTexture(const engine::Sprite& sprite, const engine::SpriteCollections& collections,
+                                        RasterSize size) {
+    const std::string& art = collections.art(sprite.collection, sprite.name);
+    return art.empty() ? art_.placeholder("sprite '" + sprite.name + "' of collection '" + sprite.collection + "'", size)
+                       : art_.texture(art, size);
+}
+
+// `drawnSize` is the image's size in local units once its art's shape is kept.
+SDL_Texture* SceneDrawer::imageTexture(const engine::CanvasImage& image, float pixelsPerUnit, engine::Vec2 scale,
+                                       engine::Vec2& drawnSize) {
+    drawnSize = image.size;
+    if (image.pixels) {
+        drawnSize =
+            fitInside(image.size, static_cast<float>(image.pixels->width) / static_cast<float>(image.pixels->height));
+        return bitmaps_.texture(image.pixels);
+    }
+    if (image.texture.empty()) return nullptr;
+    imageArt_.assign(image.texture);
+    if (!hasExtension(image.texture)) imageArt_ += ".svg";
+    drawnSize = fitInside(image.size, art_.aspect(imageArt_).value_or(0));
+    return art_.texture(imageArt_, rasterSize(drawnSize, pixelsPerUnit, scale));
+}
+
 void SceneDrawer::drawSprite(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view) {
     const engine::Sprite& sprite = *object.sprite;
     if (sprite.collection.empty() || sprite.colour.a <= 0) return;  // an empty collection only marks bounds
     const engine::Affine m = object.worldMatrix();
-    const RasterSize size = rasterSize(sprite.size, view.pixelsPerUnit(), axisScale(m));
-    const std::string art = engine.collections().art(sprite.collection, sprite.name);
     SDL_Texture* texture =
-        art.empty() ? art_.placeholder("sprite '" + sprite.name + "' of collection '" + sprite.collection + "'", size)
-                    : art_.texture(art, size);
+        spriteTexture(sprite, engine.collections(), rasterSize(sprite.size, view.pixelsPerUnit(), axisScale(m)));
     const float x0 = -sprite.pivot.x * sprite.size.x, y0 = -sprite.pivot.y * sprite.size.y;
     drawQuad(renderer_, texture, view.corners(m, x0, y0, x0 + sprite.size.x, y0 + sprite.size.y), sprite.colour);
 }
 
 void SceneDrawer::drawImage(const engine::GameObject& object, const ViewMapping& view) {
-    const engine::CanvasImage& image = *object.image;
-    SDL_Texture* texture = nullptr;
-    engine::Vec2 size = image.size;
     const engine::Affine m = object.worldMatrix();
-    if (image.pixels) {
-        size =
-            fitInside(image.size, static_cast<float>(image.pixels->width) / static_cast<float>(image.pixels->height));
-        texture = bitmaps_.texture(image.pixels);
-    } else if (!image.texture.empty()) {
-        const std::string art = imageArt(image.texture);
-        size = fitInside(image.size, art_.aspect(art).value_or(0));
-        texture = art_.texture(art, rasterSize(size, view.pixelsPerUnit(), axisScale(m)));
-    }
+    engine::Vec2 size;
+    SDL_Texture* texture = imageTexture(*object.image, view.pixelsPerUnit(), axisScale(m), size);
     if (!texture) return;
     const float hw = size.x / 2, hh = size.y / 2;
     drawQuad(renderer_, texture, view.corners(m, -hw, -hh, hw, hh), engine::kWhite);

@@ -9,6 +9,7 @@
 #include "frontend/art_cache.hpp"
 #include "frontend/bitmap_textures.hpp"
 #include "frontend/particle_drawer.hpp"
+#include "frontend/raster_size.hpp"
 #include "frontend/text_cache.hpp"
 #include "frontend/view_mapping.hpp"
 
@@ -20,10 +21,21 @@ class SceneDrawer {
 public:
     SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text);
 
-    // Into the renderer's current viewport, which is the view of `viewport` pixels.
+    // Into the renderer's current viewport, which is the view of `viewport` pixels. The first draw
+    // of a scene rasterises all its art at the sizes it stands at (prepare), so that later frames
+    // find it made.
     void draw(const engine::Engine& engine, engine::Vec2 viewport);
+    // Rasterises the art of every object of the scene, shown or not, at its present size.
+    void prepare(const engine::Engine& engine, const ViewMapping& view);
+    // Rasterises what one object of a scene file will draw, at its `worldScale`, and its children's.
+    void prepare(const engine::ObjectData& object, engine::Vec2 worldScale, const engine::SpriteCollections& collections,
+                 float pixelsPerUnit);
 
 private:
+    SDL_Texture* spriteTexture(const engine::Sprite& sprite, const engine::SpriteCollections& collections,
+                               RasterSize size);
+    SDL_Texture* imageTexture(const engine::CanvasImage& image, float pixelsPerUnit, engine::Vec2 scale,
+                              engine::Vec2& drawnSize);
     void drawSprite(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view);
     void drawImage(const engine::GameObject& object, const ViewMapping& view);
     void drawText(const engine::GameObject& object, const ViewMapping& view);
@@ -34,6 +46,9 @@ private:
     BitmapTextures bitmaps_;
     ParticleDrawer particles_;
     std::vector<const engine::GameObject*> order_;  // kept between frames: no allocation when steady
+    std::string imageArt_;                           // likewise
+    int preparedScene_ = -1;
+    float preparedPixelsPerUnit_ = 0;
 };
 
 // The largest rectangle of `aspect` (width / height) that fits in `box`, centred on it.

@@ -17,15 +17,16 @@ void TextCache::clear() {
     textures_.clear();
 }
 
-TextTexture TextCache::get(const std::string& text, FontFace face, int pixelSize, int wrapWidth) {
+TextTexture TextCache::get(std::string_view text, FontFace face, int pixelSize, int wrapWidth) {
     if (text.empty() || pixelSize <= 0) return {};
     if (auto it = textures_.find(Lookup{text, face, pixelSize, wrapWidth}); it != textures_.end()) return it->second;
     if (textures_.size() >= kMaxEntries) clear();
 
     TTF_Font* font = fonts_.get(face, pixelSize);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
-                                         : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    const std::string line(text);  // the font wants it ended by a nul
+    SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), white, static_cast<Uint32>(wrapWidth))
+                                         : TTF_RenderUTF8_Blended(font, line.c_str(), white);
     if (!surface) return {};
     TextTexture result{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
@@ -33,7 +34,7 @@ TextTexture TextCache::get(const std::string& text, FontFace face, int pixelSize
         SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
     }
-    textures_.emplace(Key{text, face, pixelSize, wrapWidth}, result);
+    textures_.emplace(Key{line, face, pixelSize, wrapWidth}, result);
     return result;
 }
 

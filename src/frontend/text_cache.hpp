@@ -26,7 +26,8 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // `wrapWidth` in pixels breaks long text into centred lines; 0 keeps one line.
-    TextTexture get(const std::string& text, FontFace face, int pixelSize, int wrapWidth = 0);
+    // Found by a view of the text, so a steady frame draws its texts without allocating.
+    TextTexture get(std::string_view text, FontFace face, int pixelSize, int wrapWidth = 0);
     // Pixel size of the text as get() would render it, without rendering.
     std::pair<int, int> measure(const std::string& text, FontFace face, int pixelSize);
 

@@ -12,21 +12,14 @@
 #include "frontend/game_clock.hpp"
 #include "frontend/input.hpp"
 #include "frontend/debug_overlay.hpp"
+#include "frontend/window_renderer.hpp"
 
 namespace frontend {
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.25;
 constexpr double kFrameBudget = 1.0 / 60;
-
-struct WindowDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+constexpr double kLeastAheadSeconds = 0.004;
 
 struct VideoSubsystem {
     bool up = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
@@ -34,15 +27,6 @@ struct VideoSubsystem {
         if (up) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     }
 };
-
-RendererPtr createRenderer(SDL_Window* window, bool software) {
-    if (!software) {
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
-            return RendererPtr(r);
-        std::cerr << "tinkerlane: no accelerated renderer (" << SDL_GetError() << "); using the software renderer\n";
-    }
-    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-}
 
 WindowGeometry measure(SDL_Window* window, SDL_Renderer* renderer, float aspect) {
     int pw = 0, ph = 0, ww = 0, wh = 0;
@@ -98,7 +82,12 @@ struct Session {
         }
     }
 
+    void mark(FramePhase phase) {
+        if (hooks.stats) hooks.stats->mark(phase);
+    }
+
     void frame(double realDt) {
+        if (hooks.stats) hooks.stats->beginFrame();
         if (hooks.beforeFrame) hooks.beforeFrame(realDt);
         const bool covered = std::any_of(hooks.overlays.begin(), hooks.overlays.end(),
                                          [](const Overlay* o) { return o->coversGame(); });
@@ -114,14 +103,18 @@ struct Session {
         }
         if (hooks.playerPointer) engine.setPointer(pointer.position(), pointer.down());
         audio.sync(engine);
+        mark(FramePhase::Update);
 
         if (!lifecycle.away()) {
             const ViewRect view = painter.paint(engine, static_cast<int>(geometry.pixels.x),
                                                 static_cast<int>(geometry.pixels.y), hooks.overlays);
             debugOverlay.draw(engine, {static_cast<float>(view.w), static_cast<float>(view.h)});
+            mark(FramePhase::Paint);
             SDL_RenderPresent(renderer);
+            mark(FramePhase::Present);
             debugOverlay.framePresented(realDt);
         }
+        if (hooks.stats) hooks.stats->endFrame(engine.now(), engine.sceneIndex());
         if (hooks.stop && hooks.stop()) running = false;
     }
 
@@ -137,9 +130,12 @@ struct Session {
             const double realDt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
             last = now;
             frame(realDt);
+            const double budget = lifecycle.away() ? 0.1 : kFrameBudget;
+            // Half of what is left of the frame goes to the next scene's art.
+            const double left = budget - static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (!lifecycle.away() && left > kLeastAheadSeconds) painter.prepareAhead(engine, left / 2);
             // Without vsync (software renderer, or minimised) keep to about 60 frames a second.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            const double budget = lifecycle.away() ? 0.1 : kFrameBudget;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
         }
     }
@@ -163,21 +159,17 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
         std::cerr << "tinkerlane: error: no video (" << SDL_GetError() << ")\n";
         return 1;
     }
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    WindowPtr window(SDL_CreateWindow("Tinker Lane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      std::max(options.width, 1), std::max(options.height, 1), flags));
-    if (!window) {
-        std::cerr << "tinkerlane: error: cannot open a window (" << SDL_GetError() << ")\n";
-        return 1;
-    }
-    RendererPtr renderer = createRenderer(window.get(), options.renderer == "software");
-    if (!renderer) {
-        std::cerr << "tinkerlane: error: no renderer (" << SDL_GetError() << ")\n";
-        return 1;
-    }
+    std::optional<WindowRenderer> display =
+        openWindowRenderer(options.renderer, options.fullscreen, options.width, options.height);
+    if (!display) return 1;
+    if (options.verbose)
+        std::cerr << "tinkerlane: renderer: " << display->choice.label << " (" << display->choice.reason << ")\n";
+    if (hooks.stats) hooks.stats->setSetting("window, " + display->choice.label);
     std::optional<Session> session;
     try {
-        session.emplace(engine, hooks, window.get(), renderer.get(), options);
+        session.emplace(engine, hooks, display->window.get(), display->renderer.get(), options);
+        session->debugOverlay.setRenderer(display->choice.label);
+        if (hooks.stats) hooks.stats->setRasterCounter([&art = session->painter.art()] { return art.rasterisations(); });
     } catch (const FontMissing& e) {
         std::cerr << "tinkerlane: error: " << e.what() << '\n';
         return 1;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "frontend/frame_stats.hpp"
 #include "frontend/overlay.hpp"
 
 namespace frontend {
@@ -23,8 +24,9 @@ namespace frontend {
 struct WindowOptions {
     bool fullscreen = false;
     int width = 1280, height = 720;  // window points
-    std::string renderer;            // "" or "accelerated" (software where there is none), or "software"
+    std::string renderer;            // "" picks by itself (renderer_choice.hpp), "accelerated" or "software"
     bool mute = false;
+    bool verbose = false;            // says which renderer on stderr
     std::string contentFolder = TL_CONTENT_DIR;  // holds art/ and sounds/
 };
 
@@ -33,6 +35,7 @@ struct FrameHooks {
     std::function<bool()> stop;                      // true ends the run after this frame
     std::vector<Overlay*> overlays;                  // drawn in this order, the last one on top
     bool playerPointer = true;                       // false: the hooks drive the game's pointer (autoplay)
+    FrameStats* stats = nullptr;                     // times every frame when set (--stats)
 };
 
 // Runs until quit; returns the exit code (0 on a normal quit, 1 when the window, renderer or
