@@ -30,6 +30,7 @@ public:
 
     TextCache& text() { return text_; }
     ArtCache& art() { return art_; }
+    const ArtCache& art() const { return art_; }
 
     // Rasterises art of the scene after the current one (by build index) for about `seconds`, at
     // the size of the last paint, so that it is ready when that scene loads. The loading pause

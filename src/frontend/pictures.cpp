@@ -49,6 +49,8 @@ void Pictures::save(const engine::Engine& engine, const std::string& pngPath) {
         throw std::runtime_error("cannot write picture " + pngPath + ": " + (saved ? SDL_GetError() : error));
 }
 
+long long Pictures::rasterisations() const { return painter_->art().rasterisations(); }
+
 std::uint32_t Pictures::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;

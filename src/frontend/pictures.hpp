@@ -38,6 +38,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // Art rasterised so far (ArtCache::rasterisations).
+    long long rasterisations() const;
 
 private:
     int width_, height_;

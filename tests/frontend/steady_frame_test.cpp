@@ -1,0 +1,92 @@
+// A steady frame, idle or celebrating, draws from art made when its scene first showed: it neither
+// rasterises nor allocates.
+
+#include <gtest/gtest.h>
+
+#include "fixture_scene.hpp"
+#include "frontend/allocation_count.hpp"
+#include "frontend/pictures.hpp"
+
+namespace {
+
+// The fixture scene with the game's own art: a background, sprites turned and scaled, a canvas
+// text, and the five celebration bursts of a station.
+struct CelebrationScene {
+    engine::Engine engine{config()};
+
+    static engine::EngineConfig config() {
+        engine::EngineConfig c = frontend_test::fixtureConfig();
+        c.collections.add("game", "background", "frame/background.svg");
+        c.collections.add("game", "hand", "common/hand.svg");
+        c.collections.add("game", "button", "common/button_base.svg");
+        return c;
+    }
+
+    engine::GameObject& sprite(const std::string& name, const char* art, engine::Vec3 at, engine::Vec2 size) {
+        engine::GameObject& o = engine.createObject(name);
+        o.setLocalPosition(at);
+        o.sprite = engine::Sprite{};
+        o.sprite->collection = "game";
+        o.sprite->name = art;
+        o.sprite->size = size;
+        return o;
+    }
+
+    CelebrationScene() {
+        engine.boot();
+        sprite("background", "background", {0, 0, 0}, {17.78f, 10});
+        sprite("hand", "hand", {-3, 1, 0}, {1.04f, 1.5f}).setLocalRotation({0, 0, 30});
+        sprite("button", "button", {3, -2, 0}, {3, 1.2f}).setLocalScale({1.5f, 1.5f, 1});
+        engine::GameObject& label = engine.createObject("label");
+        label.text = engine::CanvasText{};
+        label.text->text = "Well done, the frame is ready!";
+        label.text->size = {6, 1};
+        for (const char* burst : {"1", "2", "3", "4", "5"}) {
+            engine::GameObject& o = engine.createObject(burst);
+            o.setLocalPosition({static_cast<float>(burst[0] - '3') * 3, -4, 0});
+            o.particles = engine::ParticleSystem{};
+            o.particles->preset = "confetti";
+        }
+    }
+
+    void celebrate() {
+        for (const char* burst : {"1", "2", "3", "4", "5"}) engine.find(burst).playParticles();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.step(1.0 / 60);
+    }
+};
+
+TEST(SteadyFrame, AllArtIsRasterisedInTheScenesFirstFrame) {
+    CelebrationScene scene;
+    frontend::Pictures pictures(640, 360, TL_CONTENT_DIR);
+    pictures.draw(scene.engine);
+    const long long first = pictures.rasterisations();
+    EXPECT_GE(first, 3 + 5);  // three sprites and the five confetti pieces, before any burst
+
+    scene.celebrate();
+    for (int i = 0; i < 40; ++i) {  // the bursts rise, tumble, shrink and fade
+        scene.frames(1);
+        pictures.draw(scene.engine);
+    }
+    EXPECT_EQ(pictures.rasterisations(), first);
+}
+
+TEST(SteadyFrame, PaintingAnIdleOrACelebratingSceneAllocatesNothing) {
+    CelebrationScene scene;
+    frontend::Pictures pictures(640, 360, TL_CONTENT_DIR);
+    pictures.draw(scene.engine);
+    auto allocationsOfOnePaint = [&] {
+        scene.frames(1);
+        const std::uint64_t before = frontend::newAllocations();
+        pictures.draw(scene.engine);
+        return frontend::newAllocations() - before;
+    };
+    EXPECT_EQ(allocationsOfOnePaint(), 0u) << "idle";
+    scene.celebrate();
+    scene.frames(10);
+    ASSERT_FALSE(scene.engine.find("1").particles->particles.empty());
+    EXPECT_EQ(allocationsOfOnePaint(), 0u) << "celebrating";
+}
+
+}  // namespace
