@@ -1,19 +1,29 @@
 // The frame station's celebration drawn headless, as the window draws it: the station played by
 // the autoplay up to its cheer, then each frame of the five bursts stepped and painted by the
-// software renderer into a 1280x720 picture. Reports the median, 99th percentile and slowest frame,
-// and the art rasterised during the celebration (none, when the scene's first picture made it all).
+// software renderer into a 1280x720 picture. Reports the median, 99th percentile and slowest frame
+// in CPU time,
+// the allocations of painting a frame (C++ and SDL's own), and the art rasterised during the
+// celebration (none, when the scene's first picture made it all).
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/game.hpp"
+#include "frontend/allocation_count.hpp"
 #include "frontend/pictures.hpp"
 
 namespace {
+
+// The thread's own CPU time, so that other work on a shared machine does not count.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 constexpr double kCheer = 21.95;         // game seconds: the station's celebration has just begun
 constexpr int kCelebrationFrames = 140;  // the bursts, up to the next station's load at 24.43 s
@@ -33,8 +43,10 @@ std::unique_ptr<app::Game> stationAtItsCheer() {
 }
 
 void BM_FrameStationCelebration(benchmark::State& state) {
+    frontend::countSdlAllocations();
     std::vector<double> frames;
     long long rasterised = 0;
+    std::uint64_t newAllocations = 0, sdlAllocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = stationAtItsCheer();
@@ -44,11 +56,14 @@ void BM_FrameStationCelebration(benchmark::State& state) {
         const long long madeBefore = pictures->rasterisations();
         state.ResumeTiming();
         for (int i = 0; i < kCelebrationFrames; ++i) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = cpuMs();
             game->beforeFrame(1.0 / 60);
             game->step();
+            const std::uint64_t news = frontend::newAllocations(), sdls = frontend::sdlAllocations();
             pictures->draw(game->engine());
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            newAllocations += frontend::newAllocations() - news;
+            sdlAllocations += frontend::sdlAllocations() - sdls;
+            frames.push_back(cpuMs() - start);
         }
         state.PauseTiming();
         rasterised += pictures->rasterisations() - madeBefore;
@@ -60,6 +75,9 @@ void BM_FrameStationCelebration(benchmark::State& state) {
     state.counters["p50_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["max_ms"] = frames.back();
+    const double painted = static_cast<double>(frames.size());
+    state.counters["paint_new_per_frame"] = static_cast<double>(newAllocations) / painted;
+    state.counters["paint_sdl_per_frame"] = static_cast<double>(sdlAllocations) / painted;
     state.counters["rasterisations"] = static_cast<double>(rasterised) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameStationCelebration)->Unit(benchmark::kMillisecond)->Iterations(3);

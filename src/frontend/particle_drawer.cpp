@@ -95,8 +95,9 @@ void ParticleDrawer::draw(const engine::GameObject& object, const ViewMapping& v
         // The drop's tip trails its flight.
         if (look->facing == Facing::AlongFlight) degrees = std::atan2(p.velocity.y, p.velocity.x) / kDegToRad + 90;
         const engine::Colour colour{p.colour.r * tint.r, p.colour.g * tint.g, p.colour.b * tint.b, p.colour.a};
-        drawQuad(renderer_, texture, view.corners(placement(p, degrees, squash), -width / 2, -height / 2, width / 2, height / 2),
-                 colour);
+        drawQuadAsTriangles(renderer_, texture,
+                            view.corners(placement(p, degrees, squash), -width / 2, -height / 2, width / 2, height / 2),
+                            colour);
     }
     for (SDL_Texture* texture : art.texture)
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

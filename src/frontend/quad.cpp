@@ -57,6 +57,12 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corne
     if (!texture) return;
     const SDL_Color c = toSdl(colour);
     if (c.a == 0 || copyUnscaled(renderer, texture, corners, c) || copyAsRectangle(renderer, texture, corners, c)) return;
+    drawQuadAsTriangles(renderer, texture, corners, colour);
+}
+
+void drawQuadAsTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour) {
+    const SDL_Color c = toSdl(colour);
+    if (!texture || c.a == 0) return;
     constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i)

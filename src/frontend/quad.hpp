@@ -18,6 +18,11 @@ using Corners = std::array<engine::Vec2, 4>;
 // The texture (all of it) stretched over the corners, tinted by `colour` (alpha included).
 void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour);
 
+// The same as two textured triangles, whatever the placement: for small art drawn many times a
+// frame (particles), where the software renderer's turned copy would make and free temporary
+// surfaces for each one, and its nearest-texel sampling does not show at that size.
+void drawQuadAsTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour);
+
 inline constexpr std::size_t kMaxPolygonPoints = 64;  // more are ignored
 
 // A convex polygon filled with one colour.
