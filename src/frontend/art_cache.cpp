@@ -24,7 +24,7 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::string artFolder) : renderer_(re
 ArtCache::~ArtCache() { clear(); }
 
 void ArtCache::clear() {
-    for (auto& [key, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
     for (auto& [key, t] : placeholders_) SDL_DestroyTexture(t);
     textures_.clear();
     placeholders_.clear();
@@ -37,15 +37,22 @@ void ArtCache::setPixelsPerUnit(float pixelsPerUnit) {
     clear();
 }
 
-bool ArtCache::has(std::string_view art, RasterSize size) const {
-    const Lookup key = isSvg(art) ? Lookup{art, size.width, size.height} : Lookup{art, 0, 0};
-    return textures_.find(key) != textures_.end() || warned_.find(art) != warned_.end();
+void ArtCache::dropUnusedByScene() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.scene == scene_) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        pixels_ -= it->second.pixels;
+        it = textures_.erase(it);
+    }
 }
 
 SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
     if (!isSvg(art)) return bitmap(art, size);
     const Lookup key{art, size.width, size.height};
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(key); it != textures_.end()) return keep(it->second).texture;
     if (warned_.find(art) != warned_.end()) return placeholderTexture(size);
 
     const std::string path = folder_ + "/" + std::string(art);
@@ -58,15 +65,16 @@ SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
     if (pixels_ > kMaxPixels) clear();
     SDL_Texture* t = makeTexture(renderer_, *raster.image);
     if (t) {
-        textures_.emplace(Key{std::string(art), size.width, size.height}, t);
-        pixels_ += static_cast<long long>(size.width) * size.height;
+        const long long pixels = static_cast<long long>(size.width) * size.height;
+        textures_.emplace(Key{std::string(art), size.width, size.height}, Entry{t, scene_, pixels});
+        pixels_ += pixels;
     }
     return t;
 }
 
 // Bitmaps (PNG and the like, as ad images may be) are loaded once at their own size.
 SDL_Texture* ArtCache::bitmap(std::string_view art, RasterSize size) {
-    if (auto it = textures_.find(Lookup{art, 0, 0}); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(Lookup{art, 0, 0}); it != textures_.end()) return keep(it->second).texture;
     if (warned_.find(art) != warned_.end()) return placeholderTexture(size);
     const std::string path = folder_ + "/" + std::string(art);
     SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
@@ -76,7 +84,7 @@ SDL_Texture* ArtCache::bitmap(std::string_view art, RasterSize size) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_.emplace(Key{std::string(art), 0, 0}, t);
+    textures_.emplace(Key{std::string(art), 0, 0}, Entry{t, scene_, 0});
     return t;
 }
 

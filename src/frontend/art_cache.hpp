@@ -32,13 +32,15 @@ public:
     SDL_Texture* placeholder(const std::string& what, RasterSize size);
     // The file's own width/height ratio, or nothing when it states no size.
     std::optional<float> aspect(std::string_view art);
-    // Whether the raster texture() would give is made already (or the art is known to be broken).
-    bool has(std::string_view art, RasterSize size) const;
     // SVG rasterisations so far, placeholders included.
     long long rasterisations() const { return rasterisations_; }
 
     // Drops every raster when the pixels per world unit change.
     void setPixelsPerUnit(float pixelsPerUnit);
+    // A scene's art is all looked up as it loads; what it did not look up belongs to scenes gone
+    // and is dropped then, so that a long play holds about two scenes' art, not every scene's.
+    void startScene() { ++scene_; }
+    void dropUnusedByScene();
 
 private:
     // Found by a view of the name, so a steady frame looks textures up without allocating.
@@ -52,7 +54,17 @@ private:
     SDL_Renderer* renderer_;
     std::string folder_;
     float pixelsPerUnit_ = 0;
-    std::map<Key, SDL_Texture*, std::less<>> textures_;
+    struct Entry {
+        SDL_Texture* texture;
+        unsigned scene;  // the last scene that looked it up
+        long long pixels;
+    };
+    Entry& keep(Entry& entry) {
+        entry.scene = scene_;
+        return entry;
+    }
+    std::map<Key, Entry, std::less<>> textures_;
+    unsigned scene_ = 0;
     std::map<std::pair<int, int>, SDL_Texture*> placeholders_;
     std::map<std::string, std::optional<float>, std::less<>> aspects_;
     std::set<std::string, std::less<>> warned_;

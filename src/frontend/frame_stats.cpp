@@ -96,16 +96,18 @@ std::string FrameStats::report() const {
     allocations("new", [](const FrameSample& s) { return s.newAllocations; });
     allocations("SDL", [](const FrameSample& s) { return s.sdlAllocations; });
     long long first = 0, later = 0;
-    float slowestSwitch = 0;
+    const FrameSample* slowestSwitch = nullptr;
     for (std::size_t i = 0; i < samples_.size(); ++i) {
         const bool switched = i > 0 && samples_[i].scene != samples_[i - 1].scene;
         (i == 0 || switched ? first : later) += samples_[i].rasterisations;
-        if (switched) slowestSwitch = std::max(slowestSwitch, samples_[i].total());
+        if (switched && (!slowestSwitch || samples_[i].total() > slowestSwitch->total())) slowestSwitch = &samples_[i];
     }
     const float median = percentile(sortedBy(samples_, [](const FrameSample& s) { return s.total(); }), 0.5);
-    if (slowestSwitch > 0)
-        text += line("  slowest scene switch %.2f ms, %.1f times the median frame\n", slowestSwitch,
-                     median > 0 ? slowestSwitch / median : 0.0f);
+    if (slowestSwitch)
+        text += line("  slowest scene switch %.2f ms (update %.2f, paint %.2f, present %.2f) into scene %d, "
+                     "%.1f times the median frame\n",
+                     slowestSwitch->total(), slowestSwitch->ms[0], slowestSwitch->ms[1], slowestSwitch->ms[2],
+                     slowestSwitch->scene, median > 0 ? slowestSwitch->total() / median : 0.0f);
     text += line("  rasterisations %lld in the first frame of a scene, %lld in later frames\n", first, later);
     text += line("  peak RSS %.1f MB\n", peakRssMegabytes());
     text += line("  start-up %.1f ms to the end of the first frame\n", startUpMs_);

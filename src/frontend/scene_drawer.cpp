@@ -60,6 +60,7 @@ void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
 void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view) {
     preparedScene_ = engine.sceneIndex();
     preparedPixelsPerUnit_ = view.pixelsPerUnit();
+    art_.startScene();
     for (const auto& object : engine.objects()) {
         if (object->dying()) continue;
         const engine::Vec2 scale = axisScale(object->worldMatrix());
@@ -69,6 +70,7 @@ void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view)
         if (object->image) imageTexture(*object->image, view.pixelsPerUnit(), scale, drawn);
         if (object->particles) particles_.prepare(*object->particles, view.pixelsPerUnit());
     }
+    art_.dropUnusedByScene();
 }
 
 void SceneDrawer::prepare(const engine::ObjectData& object, engine::Vec2 worldScale,

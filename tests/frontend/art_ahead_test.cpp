@@ -1,0 +1,53 @@
+// The next scene's art is made in the spare time of the scene before it, at the sizes it will be
+// drawn, and the art of scenes gone is let go.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "fixture_scene.hpp"
+#include "frontend/frame_painter.hpp"
+
+namespace {
+
+struct SoftwareOutput {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~SoftwareOutput() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+engine::EngineConfig twoScenes() {
+    engine::EngineConfig config = frontend_test::fixtureConfig();
+    config.scenesFolder = frontend_test::kFixtures + "/ahead";
+    return config;
+}
+
+TEST(ArtAhead, TheNextScenesArtIsReadyWhenItLoadsAndTheLastScenesIsLetGo) {
+    engine::Engine engine(twoScenes());
+    engine.boot();
+    SoftwareOutput output;
+    ASSERT_NE(output.renderer, nullptr);
+    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
+    painter.paint(engine, 640, 360, {});
+    EXPECT_EQ(painter.art().rasterisations(), 1);  // the first scene's box
+
+    painter.prepareAhead(engine, 10);
+    EXPECT_EQ(painter.art().rasterisations(), 4);  // the frame, its badge and the hidden sprite
+    painter.prepareAhead(engine, 10);
+    EXPECT_EQ(painter.art().rasterisations(), 4);  // made once
+
+    engine.loadScene(1);
+    engine.step(1.0 / 60);
+    painter.paint(engine, 640, 360, {});
+    EXPECT_EQ(painter.art().rasterisations(), 4) << "the scaled frame and its child found at their drawn sizes";
+
+    engine.loadScene(0);
+    engine.step(1.0 / 60);
+    painter.paint(engine, 640, 360, {});
+    EXPECT_EQ(painter.art().rasterisations(), 5) << "the box, let go with the first scene, is made again";
+}
+
+}  // namespace
