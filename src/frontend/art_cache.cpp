@@ -1,6 +1,9 @@
 #include "frontend/art_cache.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <limits>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -54,6 +57,8 @@ SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
     const Lookup key{art, size.width, size.height};
     if (auto it = textures_.find(key); it != textures_.end()) return keep(it->second).texture;
     if (warned_.find(art) != warned_.end()) return placeholderTexture(size);
+    if (defer_)
+        if (SDL_Texture* t = standIn(art, size)) return t;
 
     const std::string path = folder_ + "/" + std::string(art);
     ++rasterisations_;
@@ -70,6 +75,34 @@ SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
         pixels_ += pixels;
     }
     return t;
+}
+
+SDL_Texture* ArtCache::standIn(std::string_view art, RasterSize size) {
+    Entry* nearest = nullptr;
+    int distance = 0;
+    for (auto it = textures_.lower_bound(Lookup{art, std::numeric_limits<int>::min(), 0});
+         it != textures_.end() && std::get<0>(it->first) == art; ++it) {
+        const int d = std::abs(std::get<1>(it->first) - size.width) + std::abs(std::get<2>(it->first) - size.height);
+        if (!nearest || d < distance) {
+            nearest = &it->second;
+            distance = d;
+        }
+    }
+    if (!nearest) return nullptr;
+    const auto wanted = std::find_if(deferred_.begin(), deferred_.end(),
+                                     [&](const auto& d) { return d.first == art && d.second == size; });
+    if (wanted == deferred_.end()) deferred_.emplace_back(std::string(art), size);
+    return keep(*nearest).texture;
+}
+
+void ArtCache::makeDeferred(std::chrono::steady_clock::time_point deadline) {
+    AtOnce atOnce(*this);
+    std::size_t made = 0;
+    while (made < deferred_.size() && std::chrono::steady_clock::now() < deadline) {
+        texture(deferred_[made].first, deferred_[made].second);
+        ++made;
+    }
+    deferred_.erase(deferred_.begin(), deferred_.begin() + static_cast<std::ptrdiff_t>(made));
 }
 
 // Bitmaps (PNG and the like, as ad images may be) are loaded once at their own size.

@@ -3,12 +3,15 @@
 // window's scale changes. Art that is missing or broken is shown as the placeholder
 // (common/placeholder.svg, else a magenta checker) and reported once per file on stderr.
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/vec.hpp"
 #include "frontend/raster_size.hpp"
@@ -42,11 +45,32 @@ public:
     void startScene() { ++scene_; }
     void dropUnusedByScene();
 
+    // While on, a raster missing mid-play (an object scaled to a new size) is stood in for by the
+    // nearest size of the same art already made, and made later by makeDeferred(), in a frame's
+    // spare time. The window defers; headless pictures do not, so theirs stay exact.
+    void setDeferMissing(bool defer) { defer_ = defer; }
+    // Makes the rasters stood in for so far, until `deadline` passes.
+    void makeDeferred(std::chrono::steady_clock::time_point deadline);
+    // Within its life, missing art is rasterised at once even where deferring: a scene's art as
+    // it loads, and the next scene's ahead.
+    class AtOnce {
+    public:
+        explicit AtOnce(ArtCache& cache) : cache_(cache), was_(cache.defer_) { cache.defer_ = false; }
+        ~AtOnce() { cache_.defer_ = was_; }
+        AtOnce(const AtOnce&) = delete;
+        AtOnce& operator=(const AtOnce&) = delete;
+
+    private:
+        ArtCache& cache_;
+        bool was_;
+    };
+
 private:
     // Found by a view of the name, so a steady frame looks textures up without allocating.
     using Key = std::tuple<std::string, int, int>;
     using Lookup = std::tuple<std::string_view, int, int>;
     SDL_Texture* bitmap(std::string_view art, RasterSize size);
+    SDL_Texture* standIn(std::string_view art, RasterSize size);
     SDL_Texture* placeholderTexture(RasterSize size);
     void warnOnce(const std::string& what, const std::string& message);
     void clear();
@@ -65,6 +89,8 @@ private:
     }
     std::map<Key, Entry, std::less<>> textures_;
     unsigned scene_ = 0;
+    bool defer_ = false;
+    std::vector<std::pair<std::string, RasterSize>> deferred_;
     std::map<std::pair<int, int>, SDL_Texture*> placeholders_;
     std::map<std::string, std::optional<float>, std::less<>> aspects_;
     std::set<std::string, std::less<>> warned_;

@@ -35,7 +35,10 @@ ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height
 }
 
 void FramePainter::prepareAhead(const engine::Engine& engine, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    art_.makeDeferred(deadline);
+    const ArtCache::AtOnce atOnce(art_);
     const int next = engine.sceneIndex() + 1;
     if (next <= 0 || next >= engine.sceneCount() || viewport_.y <= 0) return;
     if (next != aheadScene_) {

@@ -32,9 +32,10 @@ public:
     ArtCache& art() { return art_; }
     const ArtCache& art() const { return art_; }
 
-    // Rasterises art of the scene after the current one (by build index) for about `seconds`, at
-    // the size of the last paint, so that it is ready when that scene loads. The loading pause
-    // and every station's quieter frames thus make the next station's art.
+    // Rasterises, for about `seconds`, the art stood in for mid-play (ArtCache::setDeferMissing),
+    // then art of the scene after the current one (by build index) at the size of the last paint,
+    // so that it is ready when that scene loads. The loading pause and every station's quieter
+    // frames thus make the next station's art.
     void prepareAhead(const engine::Engine& engine, double seconds);
 
 private:

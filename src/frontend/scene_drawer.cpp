@@ -60,6 +60,7 @@ void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
 void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view) {
     preparedScene_ = engine.sceneIndex();
     preparedPixelsPerUnit_ = view.pixelsPerUnit();
+    const ArtCache::AtOnce atOnce(art_);
     art_.startScene();
     for (const auto& object : engine.objects()) {
         if (object->dying()) continue;

@@ -54,7 +54,9 @@ struct Session {
 
     Session(engine::Engine& e, const FrameHooks& h, SDL_Window* w, SDL_Renderer* r, const WindowOptions& options)
         : engine(e), hooks(h), window(w), renderer(r), painter(r, options.contentFolder),
-          audio(options.contentFolder + "/sounds", options.mute), debugOverlay(r, painter.text()) {}
+          audio(options.contentFolder + "/sounds", options.mute), debugOverlay(r, painter.text()) {
+        painter.art().setDeferMissing(true);  // made in the spare time of frames, by prepareAhead
+    }
 
     engine::Vec2 viewport() const {
         return {static_cast<float>(geometry.view.w), static_cast<float>(geometry.view.h)};

@@ -50,4 +50,23 @@ TEST(ArtAhead, TheNextScenesArtIsReadyWhenItLoadsAndTheLastScenesIsLetGo) {
     EXPECT_EQ(painter.art().rasterisations(), 5) << "the box, let go with the first scene, is made again";
 }
 
+TEST(ArtAhead, WhereDeferringAnObjectScaledMidPlayIsDrawnFromItsRasterUntilSpareTimeMakesItsOwn) {
+    engine::Engine engine(twoScenes());
+    engine.boot();
+    SoftwareOutput output;
+    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
+    painter.art().setDeferMissing(true);
+    painter.paint(engine, 640, 360, {});
+    EXPECT_EQ(painter.art().rasterisations(), 1);
+
+    engine.find("box").setLocalScale({1.5f, 1.5f, 1});
+    painter.paint(engine, 640, 360, {});
+    EXPECT_EQ(painter.art().rasterisations(), 1) << "drawn from the raster it has";
+    painter.paint(engine, 640, 360, {});
+    painter.prepareAhead(engine, 10);
+    EXPECT_EQ(painter.art().rasterisations(), 2 + 3) << "its new size once, then the next scene's three";
+    painter.paint(engine, 640, 360, {});
+    EXPECT_EQ(painter.art().rasterisations(), 5);
+}
+
 }  // namespace
