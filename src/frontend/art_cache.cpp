@@ -34,12 +34,6 @@ void ArtCache::clear() {
     pixels_ = 0;
 }
 
-void ArtCache::setPixelsPerUnit(float pixelsPerUnit) {
-    if (pixelsPerUnit == pixelsPerUnit_) return;
-    pixelsPerUnit_ = pixelsPerUnit;
-    clear();
-}
-
 void ArtCache::dropUnusedByScene() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.scene == scene_) {

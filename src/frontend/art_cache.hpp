@@ -1,6 +1,6 @@
 #pragma once
-// Textures of the game's SVG art, rasterised at the size they are shown and kept until the
-// window's scale changes. Art that is missing or broken is shown as the placeholder
+// Textures of the game's SVG art, rasterised at the size they are shown and kept while a scene
+// uses them (see startScene). Art that is missing or broken is shown as the placeholder
 // (common/placeholder.svg, else a magenta checker) and reported once per file on stderr.
 
 #include <chrono>
@@ -38,8 +38,6 @@ public:
     // SVG rasterisations so far, placeholders included.
     long long rasterisations() const { return rasterisations_; }
 
-    // Drops every raster when the pixels per world unit change.
-    void setPixelsPerUnit(float pixelsPerUnit);
     // A scene's art is all looked up as it loads; what it did not look up belongs to scenes gone
     // and is dropped then, so that a long play holds about two scenes' art, not every scene's.
     void startScene() { ++scene_; }
@@ -77,7 +75,6 @@ private:
 
     SDL_Renderer* renderer_;
     std::string folder_;
-    float pixelsPerUnit_ = 0;
     struct Entry {
         SDL_Texture* texture;
         unsigned scene;  // the last scene that looked it up

@@ -41,7 +41,8 @@ void FramePainter::prepareAhead(const engine::Engine& engine, double seconds) {
     const ArtCache::AtOnce atOnce(art_);
     const int next = engine.sceneIndex() + 1;
     if (next <= 0 || next >= engine.sceneCount() || viewport_.y <= 0) return;
-    if (next != aheadScene_) {
+    const float pixelsPerUnit = ahead_ ? ViewMapping{ahead_->camera, viewport_}.pixelsPerUnit() : 0;
+    if (next != aheadScene_ || pixelsPerUnit != aheadPixelsPerUnit_) {
         aheadScene_ = next;
         aheadNext_ = 0;
         try {
@@ -51,8 +52,7 @@ void FramePainter::prepareAhead(const engine::Engine& engine, double seconds) {
         }
         aheadPixelsPerUnit_ = ahead_ ? ViewMapping{ahead_->camera, viewport_}.pixelsPerUnit() : 0;
     }
-    // The art cache holds one size of view: after a resize, this view's art comes first.
-    if (!ahead_ || aheadPixelsPerUnit_ != ViewMapping{engine.camera(), viewport_}.pixelsPerUnit()) return;
+    if (!ahead_) return;
     while (aheadNext_ < ahead_->objects.size() && std::chrono::steady_clock::now() < deadline)
         scene_.prepare(ahead_->objects[aheadNext_++], {1, 1}, engine.collections(), aheadPixelsPerUnit_);
 }

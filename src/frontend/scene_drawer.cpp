@@ -32,7 +32,6 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text)
 
 void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     const ViewMapping view{engine.camera(), viewport};
-    art_.setPixelsPerUnit(view.pixelsPerUnit());
     if (engine.sceneIndex() != preparedScene_ || view.pixelsPerUnit() != preparedPixelsPerUnit_) prepare(engine, view);
 
     const engine::Colour bg = engine.sceneData().background;

@@ -42,7 +42,8 @@ TEST(ArtAhead, TheNextScenesArtIsReadyWhenItLoadsAndTheLastScenesIsLetGo) {
     engine.loadScene(1);
     engine.step(1.0 / 60);
     painter.paint(engine, 640, 360, {});
-    EXPECT_EQ(painter.art().rasterisations(), 4) << "the scaled frame and its child found at their drawn sizes";
+    EXPECT_EQ(painter.art().rasterisations(), 4)
+        << "the scaled frame and its child found at their drawn sizes, under the scene's closer camera";
 
     engine.loadScene(0);
     engine.step(1.0 / 60);
