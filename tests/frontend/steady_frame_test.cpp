@@ -89,4 +89,18 @@ TEST(SteadyFrame, PaintingAnIdleOrACelebratingSceneAllocatesNothing) {
     EXPECT_EQ(allocationsOfOnePaint(), 0u) << "celebrating";
 }
 
+// The background's raster is 1281 pixels wide for 1280.16 on screen: drawn scaled by that fraction,
+// the software renderer would make a full-window buffer for it every frame.
+TEST(SteadyFrame, UnturnedArtIsCopiedAtItsRastersOwnSizeWithNoBufferOfTheRenderers) {
+    frontend::countSdlAllocations();
+    CelebrationScene scene;
+    scene.engine.find("hand").setLocalRotation({0, 0, 0});
+    scene.engine.find("button").setLocalScale({1, 1, 1});  // a scaled copy has a buffer of its own size
+    frontend::Pictures pictures(1280, 720, TL_CONTENT_DIR);
+    pictures.draw(scene.engine);
+    const std::uint64_t before = frontend::sdlAllocations();
+    pictures.draw(scene.engine);
+    EXPECT_EQ(frontend::sdlAllocations() - before, 0u);
+}
+
 }  // namespace
