@@ -221,7 +221,7 @@ void Engine::post(std::function<void()> fn) {
     posted_.push_back(std::move(fn));
 }
 
-void Engine::drainPosted() {
+void Engine::runPosted() {
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(postedMutex_);
@@ -295,7 +295,7 @@ void Engine::step(double dt) {
     ++frame_;
     now_ += dt;
     updateClock();
-    drainPosted();
+    runPosted();
     dispatchPointer();
     runDueCalls();
     runDueRoutines();

@@ -134,6 +134,8 @@ public:
 
     // Thread-safe: `fn` runs on the main loop at the start of the next frame.
     void post(std::function<void()> fn);
+    // Runs what was posted so far, as a frame does first; for the end of a run, when no frame follows.
+    void runPosted();
 
 private:
     struct Call {
@@ -161,7 +163,6 @@ private:
     void performLoad(int index);
     void removeDead();
     void forget(Behaviour& behaviour);
-    void drainPosted();
     void dispatchPointer();
     void runDueCalls();
     void runDueRoutines();
