@@ -64,7 +64,7 @@ private:
     SeededRandom lateness_;
     std::mutex mutex_;
     std::condition_variable wake_, reported_;
-    std::deque<Queued> paced_;                 // paced: waiting for their turn
+    std::deque<Queued> paced_;                // paced: waiting for their turn
     std::deque<std::function<void()>> work_;  // for the worker
     std::uint64_t handOvers_ = 0, lastTurn_ = 0;
     bool running_ = false;

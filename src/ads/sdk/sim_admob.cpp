@@ -90,12 +90,11 @@ struct SimAdMob::Ad : Interface, std::enable_shared_from_this<Ad<Interface>> {
                 return;
             }
             loaded = false;
-            admob.core_.cover(
-                {std::string(kAdMob), std::string(kind), label, false, this,
-                 [weak, kind = kind, closed = reports.closed](bool, Outbox& closeOut) {
-                     deliverTo(closeOut, weak, kind, closed);
-                 }},
-                out);
+            admob.core_.cover({std::string(kAdMob), std::string(kind), label, false, this,
+                               [weak, kind = kind, closed = reports.closed](bool, Outbox& closeOut) {
+                                   deliverTo(closeOut, weak, kind, closed);
+                               }},
+                              out);
             deliverTo(out, weak, kind, reports.opened);
         });
     }
@@ -167,10 +166,12 @@ struct SimAdMob::NativeLoader final : Ad<AdLoader> {
         admob.core_.operate([this](Outbox& out) {
             admob.core_.startLoad(
                 kAdMob, kind,
-                [weak = weak_from_this(), kind = kind, &core = admob.core_](const LoadFailure& failure, Outbox& loadOut) {
+                [weak = weak_from_this(), kind = kind, &core = admob.core_](const LoadFailure& failure,
+                                                                            Outbox& loadOut) {
                     if (weak.expired()) return false;
                     if (failure)
-                        deliverTo(loadOut, weak, kind, [failure](Ad& loader) { loader.onAdFailedToLoad.emit(*failure); });
+                        deliverTo(loadOut, weak, kind,
+                                  [failure](Ad& loader) { loader.onAdFailedToLoad.emit(*failure); });
                     else
                         deliverTo(loadOut, weak, kind,
                                   [ad = std::make_shared<NativeAd>(testNativeAdContent(core.nextSerial()))](
