@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,29 @@ app::Options threadedRun(const TempDir& dir, double seconds) {
     return o;
 }
 
+// The trace's ad events against the log lines their handlers write, for the banner and the
+// interstitial (which share their handlers) and the rewarded ad: each event has its line, unless
+// it was dropped because its ad went first.
+void expectEveryAdEventLogged(const testsupport::Trace& trace) {
+    const auto events = [&](std::vector<const char*> kinds, std::vector<const char*> whats) {
+        std::size_t n = 0;
+        for (const char* kind : kinds)
+            for (const char* what : whats) n += trace.all("ad", {{"kind", kind}, {"what", what}}).size();
+        return n;
+    };
+    const auto lines = [&](std::vector<std::string_view> starts) {
+        std::size_t n = 0;
+        for (const auto& event : trace.all("log"))
+            for (const auto start : starts) n += event["text"].get<std::string>().starts_with(start);
+        return n;
+    };
+    EXPECT_EQ(lines({"HandleAdLoaded", "HandleFailedToReceiveAd", "HandleAdOpened", "HandleAdClosed"}),
+              events({"banner", "interstitial"}, {"loaded", "failed", "show", "close"}) -
+                  events({"banner", "interstitial"}, {"dropped"}));
+    EXPECT_EQ(lines({"HandleRewardedAdLoaded", "HandleRewardedAdFailedToLoad"}),
+              events({"rewarded"}, {"loaded", "failed"}) - events({"rewarded"}, {"dropped"}));
+}
+
 TEST(AdThreads, TwoRunsFromOneSeedWriteTheSameTraceAndLog) {
     TempDir first, second;
     const auto a = testsupport::runHeadless(threadedRun(first, 120));
@@ -38,6 +63,7 @@ TEST(AdThreads, TwoRunsFromOneSeedWriteTheSameTraceAndLog) {
     ASSERT_EQ(a.exitCode, 0);
     ASSERT_EQ(b.exitCode, 0);
     EXPECT_GE(a.trace.all("log").size(), 5u);  // the ads did report, through their handlers
+    expectEveryAdEventLogged(a.trace);
     EXPECT_EQ(contents(first / "trace.jsonl"), contents(second / "trace.jsonl"));
     EXPECT_EQ(contents(first / "run.log"), contents(second / "run.log"));
 }
@@ -53,12 +79,8 @@ TEST(AdThreads, EventsStillOnTheirWayWhenARunEndsReachTheirHandlers) {
             o.adThreads = threads;
             o.adFill = 1;
             const auto run = testsupport::runHeadless(o);
-            const auto loaded = [&](const char* kind) {
-                return run.trace.all("ad", {{"network", "admob"}, {"kind", kind}, {"what", "loaded"}}).size();
-            };
-            const auto lines = [&](const char* text) { return run.trace.all("log", {{"text", text}}).size(); };
-            EXPECT_EQ(lines("HandleAdLoaded event received"), loaded("banner") + loaded("interstitial"));
-            EXPECT_EQ(lines("HandleRewardedAdLoaded event received"), loaded("rewarded"));
+            ASSERT_EQ(run.exitCode, 0);
+            expectEveryAdEventLogged(run.trace);
         }
 }
 
