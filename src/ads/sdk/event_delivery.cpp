@@ -59,7 +59,7 @@ void EventDelivery::handOver() {
         batch.push_back(std::move(paced_.front().event));
         paced_.pop_front();
     }
-    report(std::move(batch), lock);
+    reportBatch(std::move(batch), lock);
 }
 
 void EventDelivery::finish() {
@@ -72,7 +72,7 @@ void EventDelivery::finish() {
         std::vector<PendingEvent> batch;
         for (Queued& queued : paced_) batch.push_back(std::move(queued.event));
         paced_.clear();
-        report(std::move(batch), lock);
+        reportBatch(std::move(batch), lock);
     }
     stopWorker_ = true;
     lock.unlock();
@@ -84,7 +84,7 @@ void EventDelivery::finish() {
 }
 
 // The worker is idle here, so the checks see the game as the caller left it.
-void EventDelivery::report(std::vector<PendingEvent> batch, std::unique_lock<std::mutex>& lock) {
+void EventDelivery::reportBatch(std::vector<PendingEvent> batch, std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     std::vector<std::function<void()>> reports;
     for (PendingEvent& event : batch)

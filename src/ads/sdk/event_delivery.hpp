@@ -56,7 +56,7 @@ private:
     };
 
     // Checks and hands `batch` to the worker, then waits until it is reported; under `lock`.
-    void report(std::vector<PendingEvent> batch, std::unique_lock<std::mutex>& lock);
+    void reportBatch(std::vector<PendingEvent> batch, std::unique_lock<std::mutex>& lock);
     void run();
 
     const Mode mode_;
