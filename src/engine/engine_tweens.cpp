@@ -40,10 +40,13 @@ Vec3 currentValue(const GameObject& object, const TweenRequest& request) {
 
 void writeValue(GameObject& object, const TweenRequest& request, Vec3 value) {
     // Only the named axes change; the others keep whatever they hold at this moment.
-    Vec3 v = currentValue(object, request);
-    for (int axis = 0; axis < 3; ++axis) {
-        const auto& target = axis == 0 ? request.target.x : axis == 1 ? request.target.y : request.target.z;
-        if (target) v[axis] = value[axis];
+    const Axes& named = request.target;
+    Vec3 v = value;
+    if (!named.x || !named.y || !named.z) {
+        v = currentValue(object, request);
+        if (named.x) v.x = value.x;
+        if (named.y) v.y = value.y;
+        if (named.z) v.z = value.z;
     }
     switch (request.kind) {
         case TweenKind::Move: request.local ? object.setLocalPosition(v) : object.setPosition(v); break;

@@ -124,17 +124,18 @@ private:
     }
     void markStale();
 
-    Engine& engine_;
-    ObjectId id_;
-    std::string name_;
+    // The placement first: it is what the tweens write every frame.
     Vec3 localPosition_;
     Vec3 localRotation_;
     Vec3 localScale_{1, 1, 1};
+    mutable bool worldStale_ = true;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Behaviour>> behaviours_;
     mutable World world_;
-    mutable bool worldStale_ = true;
+    Engine& engine_;
+    ObjectId id_;
+    std::string name_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
     bool persistent_ = false;
     bool active_ = true;
     bool dying_ = false;
