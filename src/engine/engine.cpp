@@ -202,7 +202,8 @@ void Engine::runStep(const char* what, const std::function<void()>& fn) {
 }
 
 void Engine::call(Behaviour& behaviour, std::string_view method, CallCause cause) {
-    trace_.event("call", {{"object", behaviour.object().name()}, {"method", method}, {"via", causeName(cause)}});
+    if (trace_.enabled())
+        trace_.event("call", {{"object", behaviour.object().name()}, {"method", method}, {"via", causeName(cause)}});
     const std::string label = std::string(behaviour.typeName()) + "." + std::string(method);
     runStep(label.c_str(), [&] {
         if (!behaviour.invoke(method))
