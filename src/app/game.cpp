@@ -7,7 +7,6 @@
 #include "app/behaviours.hpp"
 #include "engine/dump.hpp"
 #include "frontend/letterbox.hpp"
-#include "frontend/pictures.hpp"
 
 namespace app {
 namespace {
@@ -63,8 +62,7 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     dumped_.assign(options_.dumps.size(), false);
     shot_.assign(options_.screenshots.size(), false);
     if (!options_.screenshots.empty()) {
-        pictures_ = std::make_unique<frontend::Pictures>(options_.width, options_.height, content_);
-        pictures_->addOverlay(*adOverlay_);
+        pictures_ = frontEnd().pictures(options_.width, options_.height, content_, *adOverlay_);
         const auto view = frontend::letterbox(options_.width, options_.height, engine::Camera{}.aspect);
         engine_->setViewport({static_cast<float>(view.w), static_cast<float>(view.h)});
     }

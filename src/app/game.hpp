@@ -8,13 +8,10 @@
 
 #include "ads/sdk/sim_network.hpp"
 #include "app/ad_overlay.hpp"
+#include "app/front_end.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "engine/engine.hpp"
-
-namespace frontend {
-class Pictures;
-}
 
 namespace app::autoplay {
 class Autoplay;
@@ -63,7 +60,7 @@ private:
     std::unique_ptr<ads::sdk::SimNetwork> adNetwork_;
     std::unique_ptr<AdOverlay> adOverlay_;
     std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<frontend::Pictures> pictures_;
+    std::unique_ptr<PictureTaker> pictures_;
     std::optional<InputScript> input_;
     std::unique_ptr<autoplay::Autoplay> autoplay_;
     std::vector<bool> dumped_, shot_;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -99,7 +100,9 @@ public:
     void pauseTweens(GameObject& target);
     void resumeTweens(GameObject& target);
     void stopTweens(GameObject& target);
-    std::size_t runningTweens() const;
+    std::size_t runningTweens() const { return tweens_.size(); }
+    std::span<Tween> tweensOf(const GameObject& target);
+    std::span<const Tween> tweensOf(const GameObject& target) const;
 
     // Delayed and repeating calls, and routines, all owned by a behaviour.
     void invokeLater(Behaviour& owner, std::string_view method, double seconds);
@@ -138,6 +141,8 @@ public:
     void runPosted();
 
 private:
+    friend class GameObject;  // its tweens and particle systems live here
+    struct ByObject;
     struct Call {
         BehaviourId owner;
         std::string method;
@@ -171,6 +176,10 @@ private:
     void advanceTweens(double dt);
     void advanceTween(GameObject& object, Tween& tween, double dt);
     void beginTween(GameObject& object, Tween& tween);
+    Tween* findTween(ObjectId object, std::uint64_t serial);
+    void forgetTweens(const GameObject& object);
+    void watchParticles(GameObject& object);
+    void advanceParticleSystems(double dt);
     void updateClock();
     SceneData readScene(int index) const;
 
@@ -195,6 +204,18 @@ private:
 
     std::vector<Call> calls_;
     std::vector<RoutineSlot> routines_;
+
+    // Every tween, ordered by object creation and then by request: the order they advance in.
+    std::vector<Tween> tweens_;
+    bool tweensToSweep_ = false;  // some ended without a completion, or were dropped
+    // Tweens that ended with a completion to call, as they ended, until it is called or they go.
+    struct Ended {
+        ObjectId object;
+        std::uint64_t serial;
+    };
+    std::vector<Ended> ended_, due_;
+    // Objects whose particle system has played and may still be live, in creation order.
+    std::vector<GameObject*> particleObjects_;
 
     Vec2 pointerScreen_;
     bool pointerDown_ = false;
