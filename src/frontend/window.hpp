@@ -35,8 +35,8 @@ struct FrameHooks {
     bool playerPointer = true;                       // false: the hooks drive the game's pointer (autoplay)
 };
 
-// Runs until quit; returns the exit code (0 on a normal quit, 1 when the window, renderer or
-// fonts cannot be had, 2 for an unknown renderer name). Exceptions from the engine pass through.
+// Runs until quit; returns the exit code (0 on a normal quit, 1 when the window or renderer
+// cannot be had, 2 for an unknown renderer name). Exceptions from the engine pass through.
 int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameHooks& hooks);
 
 }  // namespace frontend
