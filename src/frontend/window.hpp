@@ -25,7 +25,7 @@ struct WindowOptions {
     int width = 1280, height = 720;  // window points
     std::string renderer;            // "" or "accelerated" (software where there is none), or "software"
     bool mute = false;
-    std::string contentFolder = TL_CONTENT_DIR;  // holds art/ and sounds/
+    std::string contentFolder = TL_CONTENT_DIR;  // holds art/, fonts/ and sounds/
 };
 
 struct FrameHooks {
