@@ -3,6 +3,8 @@
 set -euo pipefail
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+# fonts-dejavu-core: the SVG art's own text is set in DejaVu Sans through fontconfig (the game's
+# text uses the copy in content/fonts/, with this one standing in when that is broken).
 packages=(cmake g++ ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev fonts-dejavu-core)

@@ -84,6 +84,7 @@ void Engine::performLoad(int index) {
     removeDead();  // with the objects go their behaviours' tweens, calls and routines
     scene_ = std::move(next);
     sceneIndex_ = index;
+    sceneLoadFrame_ = frame_;
     updateClock();
     trace_.event("scene.load", {{"index", index}});
     instantiate(scene_, false);

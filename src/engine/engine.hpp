@@ -60,6 +60,9 @@ public:
     void checkScenes() const;
     void loadScene(int index);  // takes effect at the end of the frame
     int sceneIndex() const { return sceneIndex_; }
+    // The frame at whose end the current scene was loaded (0 for the first): none of the scene's
+    // own frames has run while frame() still equals it.
+    std::uint64_t sceneLoadFrame() const { return sceneLoadFrame_; }
     int sceneCount() const { return static_cast<int>(sceneTable_.size()); }
     const SceneData& sceneData() const { return scene_; }
 
@@ -187,6 +190,7 @@ private:
     std::vector<std::string> sceneTable_;
     SceneData scene_;
     int sceneIndex_ = -1;
+    std::uint64_t sceneLoadFrame_ = 0;
     std::optional<int> pendingScene_;
 
     double now_ = 0;

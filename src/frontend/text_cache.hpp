@@ -1,5 +1,6 @@
 #pragma once
-// Rendered lines of text as white textures (tinted when drawn), kept while they are in use.
+// Rendered lines of text as white textures (tinted when drawn), kept while they are in use. With no
+// font for a face, text comes out as a placeholder box of about its size.
 
 #include <map>
 #include <string>
