@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
+#include "engine/json_text.hpp"
 
 namespace app {
 
@@ -16,8 +17,9 @@ InputScript InputScript::load(const std::string& path) {
     if (!in) throw std::runtime_error(path + ": cannot open the input script");
     std::stringstream text;
     text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_array()) throw std::runtime_error(path + ": expected a JSON array of pointer events");
+    // Read as the scene files are: bounded nesting, numbers a double holds, no NUL cutting it short.
+    const auto json = engine::parseJsonText(path, text.str());
+    if (!json.is_array()) throw std::runtime_error(path + ": expected a JSON array of pointer events");
     InputScript script;
     for (std::size_t i = 0; i < json.size(); ++i) {
         const auto& e = json[i];
