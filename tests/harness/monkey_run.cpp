@@ -33,10 +33,12 @@ MonkeyReport runMonkey(const MonkeySettings& settings) {
                                              [&] { return run->game().closeFullScreenAd(); });
             const std::string left = whereItStands(*run);
             if (!playToTheEnd(*run, [&] { autoplay.beforeFrame(); })) {
-                report.failure = "round " + std::to_string(report.rounds) + " (scene " + std::to_string(scene) +
-                                 "): the autoplay took over in " + left +
-                                 " and did not finish the game; it stands in " + whereItStands(*run);
-                break;
+                ++report.unfinished;
+                if (report.failure.empty())
+                    report.failure = "round " + std::to_string(report.rounds) + " (scene " + std::to_string(scene) +
+                                     "): the autoplay took over in " + left +
+                                     " and did not finish the game; it stands in " + whereItStands(*run);
+                if (!settings.keepGoing) break;
             }
             ++report.rounds;
         }

@@ -15,16 +15,18 @@ struct MonkeySettings {
     std::uint64_t seed = 1;
     std::uint64_t events = 20000;  // pointer events in all
     std::uint64_t eventsPerRound = 2000;
-    int firstScene = 0;  // the scene of round 0; round n plays in the scene after
-    std::string trace;   // the run's trace file, if any
+    int firstScene = 0;      // the scene of round 0; round n plays in the scene after
+    std::string trace;       // the run's trace file, if any
+    bool keepGoing = false;  // after a takeover that did not finish, go on with the next round
 };
 
 struct MonkeyReport {
     MonkeyCounts counts;
-    int rounds = 0;  // each ended by the autoplay finishing the game
+    int rounds = 0;
+    int unfinished = 0;  // rounds whose takeover did not finish the game
     std::uint64_t frames = 0;
     double gameSeconds = 0;
-    std::string failure;  // empty when every takeover finished the game
+    std::string failure;  // the first fault; empty when every takeover finished the game
 };
 
 MonkeyReport runMonkey(const MonkeySettings& settings);
