@@ -14,12 +14,13 @@ Arguments::Arguments(int argc, char** argv, std::map<std::string, std::string> k
     }
 }
 
-std::uint64_t Arguments::whole(const std::string& flag) const {
+std::uint64_t Arguments::whole(const std::string& flag, std::uint64_t most) const {
     const std::string& text = values_.at(flag);
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument(flag + ": expected a whole number, got '" + text + "'");
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > most)
+        throw std::invalid_argument(flag + ": expected a whole number from 0 to " + std::to_string(most) + ", got '" +
+                                    text + "'");
     return value;
 }
 

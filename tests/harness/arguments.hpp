@@ -2,6 +2,7 @@
 // The harness programs' command lines: "--name value" pairs of whole numbers and texts.
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -12,7 +13,7 @@ public:
     // `known` lists the flags with the value each has when absent. Throws std::invalid_argument.
     Arguments(int argc, char** argv, std::map<std::string, std::string> known);
 
-    std::uint64_t whole(const std::string& flag) const;
+    std::uint64_t whole(const std::string& flag, std::uint64_t most = std::numeric_limits<std::uint64_t>::max()) const;
     const std::string& text(const std::string& flag) const { return values_.at(flag); }
 
 private:

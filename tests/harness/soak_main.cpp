@@ -11,6 +11,8 @@
 #include "arguments.hpp"
 #include "soak_run.hpp"
 
+constexpr std::uint64_t kMost = 1'000'000;
+
 int main(int argc, char** argv) {
     harness::SoakSettings settings;
     std::uint64_t maxGrowthMb = 0;
@@ -18,8 +20,8 @@ int main(int argc, char** argv) {
         const harness::Arguments args(
             argc, argv, {{"--seed", "1"}, {"--playthroughs", "10"}, {"--warm-up", "3"}, {"--max-growth-mb", "0"}});
         settings.seed = args.whole("--seed");
-        settings.playthroughs = static_cast<int>(std::min<std::uint64_t>(args.whole("--playthroughs"), 1'000'000));
-        settings.warmUp = static_cast<int>(std::min<std::uint64_t>(args.whole("--warm-up"), 1'000'000));
+        settings.playthroughs = static_cast<int>(args.whole("--playthroughs", kMost));
+        settings.warmUp = static_cast<int>(args.whole("--warm-up", kMost));
         maxGrowthMb = args.whole("--max-growth-mb");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "soak: error: %s\n", e.what());
