@@ -20,6 +20,18 @@ bool inside(const engine::Bounds& b, engine::Vec3 p) {
     return p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y;
 }
 
+Corners boundsCorners(const ViewMapping& view, const engine::Bounds& b) {
+    return {view.toView({b.min.x, b.max.y, 0}), view.toView({b.max.x, b.max.y, 0}), view.toView({b.max.x, b.min.y, 0}),
+            view.toView({b.min.x, b.min.y, 0})};
+}
+
+Corners square(engine::Vec2 centre, float half) {
+    return {{{centre.x - half, centre.y - half},
+             {centre.x + half, centre.y - half},
+             {centre.x + half, centre.y + half},
+             {centre.x - half, centre.y + half}}};
+}
+
 }  // namespace
 
 std::string objectUnderPointer(const engine::Engine& engine) {
@@ -55,23 +67,18 @@ void DebugOverlay::line(const std::string& text, float x, float& y, float size) 
 void DebugOverlay::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     if (!shown_) return;
     const ViewMapping view{engine.camera(), viewport};
-    const auto box = [&view](const engine::Bounds& b) {
-        return std::array<engine::Vec2, 4>{view.toView({b.min.x, b.max.y, 0}), view.toView({b.max.x, b.max.y, 0}),
-                                           view.toView({b.max.x, b.min.y, 0}), view.toView({b.min.x, b.min.y, 0})};
-    };
     for (const auto& object : engine.objects()) {
         if (object->dying()) continue;
         if (object->collider) {
-            const engine::BoxCollider& c = *object->collider;
-            strokePolygon(renderer_,
-                          view.corners(object->worldMatrix(), c.offset.x - c.size.x / 2, c.offset.y - c.size.y / 2,
-                                       c.offset.x + c.size.x / 2, c.offset.y + c.size.y / 2),
-                          kColliderColour);
-        } else if (object->button && object->sprite) {
-            strokePolygon(renderer_, box(object->rendererBounds()), kColliderColour);  // hit by its sprite
+            const engine::BoxCollider& box = *object->collider;
+            const Corners c = view.corners(object->worldMatrix(), box.offset.x - box.size.x / 2, box.offset.y - box.size.y / 2,
+                                           box.offset.x + box.size.x / 2, box.offset.y + box.size.y / 2);
+            strokePolygon(renderer_, c, kColliderColour);
+        } else if (object->button && object->sprite) {  // a button without a collider is hit by its sprite
+            strokePolygon(renderer_, boundsCorners(view, object->rendererBounds()), kColliderColour);
         }
         if (object->sprite && object->name().starts_with("rect"))
-            strokePolygon(renderer_, box(object->rendererBounds()), kTargetColour);
+            strokePolygon(renderer_, boundsCorners(view, object->rendererBounds()), kTargetColour);
     }
     if (dropLinks_) {
         links_.clear();
@@ -80,14 +87,8 @@ void DebugOverlay::draw(const engine::Engine& engine, engine::Vec2 viewport) {
             const engine::Vec2 from = view.toView(link.part);
             const engine::Vec2 to = view.toView(
                 {(link.target.min.x + link.target.max.x) / 2, (link.target.min.y + link.target.max.y) / 2, 0});
-            const float r = kLinkMarker;
             strokePolygon(renderer_, std::array<engine::Vec2, 2>{from, to}, kTargetColour);
-            strokePolygon(renderer_,
-                          std::array<engine::Vec2, 4>{{{from.x - r, from.y - r},
-                                                       {from.x + r, from.y - r},
-                                                       {from.x + r, from.y + r},
-                                                       {from.x - r, from.y + r}}},
-                          kTargetColour);
+            strokePolygon(renderer_, square(from, kLinkMarker), kTargetColour);
         }
     }
 

@@ -80,9 +80,12 @@ TEST(Lifecycle, PausedWithoutTheFocusAndStillDrawn) {
     };
     Lifecycle life;
     const Step sequence[] = {
-        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true, false}, {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false, false},
-        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true, false}, {windowEvent(SDL_WINDOWEVENT_MINIMIZED), true, true},
-        {windowEvent(SDL_WINDOWEVENT_RESTORED), true, false},   {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false, false},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true, false},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false, false},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true, false},
+        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), true, true},
+        {windowEvent(SDL_WINDOWEVENT_RESTORED), true, false},  // still without the focus
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false, false},
     };
     int i = 0;
     for (const Step& step : sequence) {

@@ -312,7 +312,8 @@ TEST(Pictures, AHeldButtonLooksPressedUntilThePointerSlidesOffOrLetsGo) {
     label.setParent(&button);
     scene.sprite("beside", "red", {4, 0, 0}, {2, 2});
     const auto pointer = [&](engine::Vec2 world, bool down) {
-        scene.engine.setPointer(scene.engine.camera().worldToScreen({world.x, world.y, 0}, scene.engine.viewport()), down);
+        const engine::Vec2 screen = scene.engine.camera().worldToScreen({world.x, world.y, 0}, scene.engine.viewport());
+        scene.engine.setPointer(screen, down);
         scene.engine.step(1.0 / 60);
     };
     Pictures pictures(1280, 720, kFixtureContent);

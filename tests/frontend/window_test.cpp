@@ -73,9 +73,10 @@ struct EventScript {
         h.stop = [this, lastFrame] { return frames > lastFrame; };
         return h;
     }
-    // Game time stood still through frames [from, to].
-    bool stillFrom(int from, int to) const { return times.at(static_cast<std::size_t>(to)) == times.at(static_cast<std::size_t>(from)); }
-    bool ranFrom(int from, int to) const { return times.at(static_cast<std::size_t>(to)) > times.at(static_cast<std::size_t>(from)); }
+    // Game time stood still, or ran on, from the start of frame `from` to that of frame `to`.
+    bool stillFrom(int from, int to) const { return time(to) == time(from); }
+    bool ranFrom(int from, int to) const { return time(to) > time(from); }
+    double time(int frame) const { return times.at(static_cast<std::size_t>(frame)); }
 };
 
 SDL_Event windowEvent(Uint8 which) {
