@@ -120,6 +120,9 @@ public:
     bool pointerDown() const { return pointerDown_; }
     Vec3 pointerWorld() const { return camera().screenToWorld({pointerScreen_.x, pointerScreen_.y, 0}, viewport_); }
     GameObject* pressedObject() const { return tryFindId(pressed_); }
+    // The button the pointer holds: pressed while enabled, still enabled, and the pointer, still
+    // down, on it, so that a release now would tap it. None once it slides off or lets go.
+    GameObject* heldButton() const;
     GameObject* topmostHit(Vec2 world) const;
     void setViewport(Vec2 pixels) { viewport_ = pixels; }
     Vec2 viewport() const { return viewport_; }
