@@ -12,9 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/counting_new.hpp"
 #include "app/game.hpp"
-#include "frontend/allocation_count.hpp"
 #include "frontend/pictures.hpp"
+#include "frontend/sdl_allocations.hpp"
 
 namespace {
 
@@ -59,9 +60,9 @@ void BM_FrameStationCelebration(benchmark::State& state) {
             const double start = cpuMs();
             game->beforeFrame(1.0 / 60);
             game->step();
-            const std::uint64_t news = frontend::newAllocations(), sdls = frontend::sdlAllocations();
+            const std::uint64_t news = app::newAllocations(), sdls = frontend::sdlAllocations();
             pictures->draw(game->engine());
-            newAllocations += frontend::newAllocations() - news;
+            newAllocations += app::newAllocations() - news;
             sdlAllocations += frontend::sdlAllocations() - sdls;
             frames.push_back(cpuMs() - start);
         }

@@ -4,11 +4,11 @@
 #include <iostream>
 #include <optional>
 
+#include "app/counting_new.hpp"
+#include "app/front_end.hpp"
 #include "app/game.hpp"
 #include "app/headless.hpp"
 #include "app/options.hpp"
-#include "app/windowed.hpp"
-#include "frontend/allocation_count.hpp"
 #include "frontend/frame_stats.hpp"
 
 int main(int argc, char** argv) {
@@ -23,12 +23,12 @@ int main(int argc, char** argv) {
         options.headless = options.headless || !options.screenshots.empty();  // pictures need no window
         std::optional<frontend::FrameStats> stats;
         if (options.stats) {
-            frontend::countSdlAllocations();
             stats.emplace(started);
+            stats->setNewCounter(app::newAllocations);
         }
         app::Game game(options);
         frontend::FrameStats* s = stats ? &*stats : nullptr;
-        const int code = options.headless ? app::runHeadless(game, s) : app::runWindowed(game, s);
+        const int code = options.headless ? app::runHeadless(game, s) : app::frontEnd().runWindowed(game, s);
         if (stats) std::cout << stats->report();
         return code;
     } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 
 #include "engine/vec.hpp"
 #include "frontend/raster_size.hpp"
+#include "frontend/view_order.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -84,7 +85,7 @@ private:
         entry.scene = scene_;
         return entry;
     }
-    std::map<Key, Entry, std::less<>> textures_;
+    std::map<Key, Entry, ViewOrder<Lookup>> textures_;
     unsigned scene_ = 0;
     bool defer_ = false;
     std::vector<std::pair<std::string, RasterSize>> deferred_;

@@ -5,7 +5,6 @@
 
 #include <sys/resource.h>
 
-#include "frontend/allocation_count.hpp"
 
 namespace frontend {
 namespace {
@@ -13,6 +12,8 @@ namespace {
 // Ten minutes of frames at 60 a second before the list has to grow.
 constexpr std::size_t kReservedFrames = 36000;
 constexpr std::array<const char*, kFramePhases> kPhaseNames{"update", "paint", "present"};
+
+std::uint64_t count(const FrameStats::Counter& counter) { return counter ? counter() : 0; }
 
 double msSince(FrameStats::Clock::time_point from, FrameStats::Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -47,9 +48,9 @@ FrameStats::FrameStats(Clock::time_point started) : started_(started) { samples_
 void FrameStats::beginFrame() {
     current_ = {};
     frameStart_ = lastMark_ = Clock::now();
-    newAtStart_ = newAllocations();
-    sdlAtStart_ = sdlAllocations();
-    rasterAtStart_ = rasterCounter_ ? rasterCounter_() : 0;
+    newAtStart_ = count(newCounter_);
+    sdlAtStart_ = count(sdlCounter_);
+    rasterAtStart_ = count(rasterCounter_);
 }
 
 void FrameStats::mark(FramePhase phase) {
@@ -59,9 +60,9 @@ void FrameStats::mark(FramePhase phase) {
 }
 
 void FrameStats::endFrame(double gameTime, int scene) {
-    current_.newAllocations = static_cast<std::uint32_t>(newAllocations() - newAtStart_);
-    current_.sdlAllocations = static_cast<std::uint32_t>(sdlAllocations() - sdlAtStart_);
-    if (rasterCounter_) current_.rasterisations = static_cast<std::uint32_t>(rasterCounter_() - rasterAtStart_);
+    current_.newAllocations = static_cast<std::uint32_t>(count(newCounter_) - newAtStart_);
+    current_.sdlAllocations = static_cast<std::uint32_t>(count(sdlCounter_) - sdlAtStart_);
+    current_.rasterisations = static_cast<std::uint32_t>(count(rasterCounter_) - rasterAtStart_);
     current_.gameTime = gameTime;
     current_.scene = scene;
     if (startUpMs_ < 0) startUpMs_ = msSince(started_, Clock::now());

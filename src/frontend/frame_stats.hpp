@@ -45,17 +45,21 @@ public:
     void endFrame(double gameTime, int scene);
     // A word on how frames were made ("window, software renderer ..."), printed with the report.
     void setSetting(std::string setting) { setting_ = std::move(setting); }
-    // Where the frames' art rasterisations are counted (ArtCache::rasterisations).
-    void setRasterCounter(std::function<long long()> counter) { rasterCounter_ = std::move(counter); }
+    // Where what each frame does is counted: C++ allocations (the game binary's counting operator
+    // new), SDL's allocations (sdl_allocations.hpp) and art rasterisations (ArtCache); a counter
+    // not set counts nothing.
+    using Counter = std::function<std::uint64_t()>;
+    void setNewCounter(Counter counter) { newCounter_ = std::move(counter); }
+    void setSdlCounter(Counter counter) { sdlCounter_ = std::move(counter); }
+    void setRasterCounter(Counter counter) { rasterCounter_ = std::move(counter); }
 
     const std::vector<FrameSample>& samples() const { return samples_; }
     std::string report() const;
 
 private:
     Clock::time_point started_, frameStart_, lastMark_;
-    std::uint64_t newAtStart_ = 0, sdlAtStart_ = 0;
-    long long rasterAtStart_ = 0;
-    std::function<long long()> rasterCounter_;
+    std::uint64_t newAtStart_ = 0, sdlAtStart_ = 0, rasterAtStart_ = 0;
+    Counter newCounter_, sdlCounter_, rasterCounter_;
     FrameSample current_;
     std::vector<FrameSample> samples_;
     double startUpMs_ = -1;

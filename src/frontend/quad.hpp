@@ -25,7 +25,7 @@ void drawQuadAsTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const Cor
 
 inline constexpr std::size_t kMaxPolygonPoints = 64;  // more are ignored
 
-// A convex polygon filled with one colour.
+// A convex polygon filled with one colour, blended by its alpha.
 void fillConvex(SDL_Renderer* renderer, std::span<const engine::Vec2> points, engine::Colour colour);
 
 // A closed outline through the points.

@@ -12,6 +12,9 @@
 #include "frontend/game_clock.hpp"
 #include "frontend/input.hpp"
 #include "frontend/debug_overlay.hpp"
+#include "frontend/pause_card.hpp"
+#include "frontend/sdl_allocations.hpp"
+#include "frontend/speaker_button.hpp"
 #include "frontend/window_renderer.hpp"
 
 namespace frontend {
@@ -45,6 +48,9 @@ struct Session {
     FramePainter painter;
     Audio audio;
     DebugOverlay debugOverlay;
+    SpeakerButton speaker;
+    PauseCard pauseCard;
+    std::vector<Overlay*> overlays;  // the app's, then the speaker, then the pause card on top
     Lifecycle lifecycle;
     FixedStep clock;
     PointerInput input;
@@ -54,7 +60,11 @@ struct Session {
 
     Session(engine::Engine& e, const FrameHooks& h, SDL_Window* w, SDL_Renderer* r, const WindowOptions& options)
         : engine(e), hooks(h), window(w), renderer(r), painter(r, options.contentFolder),
-          audio(options.contentFolder + "/sounds", options.mute), debugOverlay(r, painter.text()) {
+          audio(options.contentFolder + "/sounds", options.mute), debugOverlay(r, painter.text()), speaker(audio),
+          overlays(h.overlays) {
+        overlays.push_back(&speaker);
+        overlays.push_back(&pauseCard);
+        debugOverlay.setDropLinks(h.dropLinks);
         painter.art().setDeferMissing(true);  // made in the spare time of frames, by prepareAhead
     }
 
@@ -67,20 +77,29 @@ struct Session {
         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
+    // The back key: the topmost overlay that takes it (an open pause card, a full-screen ad),
+    // else the pause card opens.
+    void back() {
+        for (auto it = overlays.rbegin(); it != overlays.rend(); ++it)
+            if ((*it)->back()) return;
+        pauseCard.open();
+    }
+
     void handle(const SDL_Event& event) {
         lifecycle.handle(event);
         if (event.type == SDL_QUIT) {
             running = false;
         } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             switch (event.key.keysym.sym) {
-            case SDLK_ESCAPE: running = false; break;
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: back(); break;
             case SDLK_F11: toggleFullscreen(); break;
             case SDLK_F1: debugOverlay.toggle(); break;
             case SDLK_m: audio.toggleMute(); break;
             default: break;
             }
         } else if (auto p = input.read(event, geometry)) {
-            pointer.handle(*p, hooks.overlays, viewport());
+            pointer.handle(*p, overlays, viewport());
         }
     }
 
@@ -91,9 +110,9 @@ struct Session {
     void frame(double realDt) {
         if (hooks.stats) hooks.stats->beginFrame();
         if (hooks.beforeFrame) hooks.beforeFrame(realDt);
-        const bool covered = std::any_of(hooks.overlays.begin(), hooks.overlays.end(),
-                                         [](const Overlay* o) { return o->coversGame(); });
-        const bool paused = lifecycle.away() || covered;
+        const bool covered =
+            std::any_of(overlays.begin(), overlays.end(), [](const Overlay* o) { return o->coversGame(); });
+        const bool paused = lifecycle.paused() || covered;
         audio.setPaused(paused);
 
         geometry = measure(window, renderer, engine.camera().aspect);
@@ -109,7 +128,7 @@ struct Session {
 
         if (!lifecycle.away()) {
             const ViewRect view = painter.paint(engine, static_cast<int>(geometry.pixels.x),
-                                                static_cast<int>(geometry.pixels.y), hooks.overlays);
+                                                static_cast<int>(geometry.pixels.y), overlays);
             debugOverlay.draw(engine, {static_cast<float>(view.w), static_cast<float>(view.h)});
             mark(FramePhase::Paint);
             SDL_RenderPresent(renderer);
@@ -117,7 +136,7 @@ struct Session {
             debugOverlay.framePresented(realDt);
         }
         if (hooks.stats) hooks.stats->endFrame(engine.now(), engine.sceneIndex());
-        if (hooks.stop && hooks.stop()) running = false;
+        if (pauseCard.quitChosen() || (hooks.stop && hooks.stop())) running = false;
     }
 
     void run() {
@@ -132,11 +151,12 @@ struct Session {
             const double realDt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
             last = now;
             frame(realDt);
-            const double budget = lifecycle.away() ? 0.1 : kFrameBudget;
-            // Half of what is left of the frame goes to the next scene's art.
+            // Without vsync (software renderer, or minimised) keep to about 60 frames a second;
+            // a paused window's picture stands still, and ten a second will do. Half of what is
+            // left of a frame goes to art wanted soon (FramePainter::prepareAhead).
+            const double budget = lifecycle.paused() ? 0.1 : kFrameBudget;
             const double left = budget - static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (!lifecycle.away() && left > kLeastAheadSeconds) painter.prepareAhead(engine, left / 2);
-            // Without vsync (software renderer, or minimised) keep to about 60 frames a second.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
         }
@@ -156,6 +176,10 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
+    if (hooks.stats) {
+        countSdlAllocations();
+        hooks.stats->setSdlCounter(sdlAllocations);
+    }
     VideoSubsystem video;
     if (!video.up) {
         std::cerr << "tinkerlane: error: no video (" << SDL_GetError() << ")\n";
@@ -167,16 +191,11 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     if (options.verbose)
         std::cerr << "tinkerlane: renderer: " << display->choice.label << " (" << display->choice.reason << ")\n";
     if (hooks.stats) hooks.stats->setSetting("window, " + display->choice.label);
-    std::optional<Session> session;
-    try {
-        session.emplace(engine, hooks, display->window.get(), display->renderer.get(), options);
-        session->debugOverlay.setRenderer(display->choice.label);
-        if (hooks.stats) hooks.stats->setRasterCounter([&art = session->painter.art()] { return art.rasterisations(); });
-    } catch (const FontMissing& e) {
-        std::cerr << "tinkerlane: error: " << e.what() << '\n';
-        return 1;
-    }
-    session->run();
+    Session session(engine, hooks, display->window.get(), display->renderer.get(), options);
+    session.debugOverlay.setRenderer(display->choice.label);
+    if (hooks.stats)
+        hooks.stats->setRasterCounter([&art = session.painter.art()] { return static_cast<std::uint64_t>(art.rasterisations()); });
+    session.run();
     return 0;
 }
 

@@ -1,11 +1,30 @@
 // A steady frame, idle or celebrating, draws from art made when its scene first showed: it neither
-// rasterises nor allocates.
+// rasterises nor allocates. Every allocation of the process is counted, so this test has a binary
+// of its own.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 #include <gtest/gtest.h>
 
 #include "fixture_scene.hpp"
-#include "frontend/allocation_count.hpp"
 #include "frontend/pictures.hpp"
+#include "frontend/sdl_allocations.hpp"
+
+namespace {
+
+std::atomic<std::uint64_t> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -78,9 +97,9 @@ TEST(SteadyFrame, PaintingAnIdleOrACelebratingSceneAllocatesNothing) {
     pictures.draw(scene.engine);
     auto allocationsOfOnePaint = [&] {
         scene.frames(1);
-        const std::uint64_t before = frontend::newAllocations();
+        const std::uint64_t before = allocations.load();
         pictures.draw(scene.engine);
-        return frontend::newAllocations() - before;
+        return allocations.load() - before;
     };
     EXPECT_EQ(allocationsOfOnePaint(), 0u) << "idle";
     scene.celebrate();
