@@ -81,8 +81,10 @@ void fillConvex(SDL_Renderer* renderer, std::span<const engine::Vec2> points, en
     int count = 0;
     for (int i = 1; i + 1 < n; ++i)
         for (int index : {0, i, i + 1}) indices[static_cast<std::size_t>(count++)] = index;
-    // Untextured geometry takes the renderer's draw blend mode, which clearing leaves at none.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Untextured geometry takes the renderer's draw blend mode, which clearing leaves at none. An
+    // opaque fill needs no blending, which the software renderer would do through a surface of
+    // its own for every triangle.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), n, indices.data(), count);
 }
 
