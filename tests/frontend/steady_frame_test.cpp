@@ -108,14 +108,26 @@ TEST(SteadyFrame, PaintingAnIdleOrACelebratingSceneAllocatesNothing) {
     EXPECT_EQ(allocationsOfOnePaint(), 0u) << "celebrating";
 }
 
+// A rounded panel the scene shows through, as the ad banner is: blended row by row in place, where
+// a fan of triangles would be blended through a surface for each.
+struct TranslucentBanner : frontend::Overlay {
+    void draw(frontend::OverlayCanvas& canvas) override {
+        canvas.fillRoundedRect({276, 0, 728, 64}, 6, {0.13f, 0.15f, 0.2f, 0.92f});
+    }
+    bool click(engine::Vec2) override { return false; }
+    bool coversGame() const override { return false; }
+};
+
 // The background's raster is 1281 pixels wide for 1280.16 on screen: drawn scaled by that fraction,
 // the software renderer would make a full-window buffer for it every frame.
-TEST(SteadyFrame, UnturnedArtIsCopiedAtItsRastersOwnSizeWithNoBufferOfTheRenderers) {
+TEST(SteadyFrame, UnturnedArtAndTranslucentPanelsAreDrawnWithNoBufferOfTheRenderers) {
     frontend::countSdlAllocations();
     CelebrationScene scene;
     scene.engine.find("hand").setLocalRotation({0, 0, 0});
     scene.engine.find("button").setLocalScale({1, 1, 1});  // a scaled copy has a buffer of its own size
+    TranslucentBanner banner;
     frontend::Pictures pictures(1280, 720, TL_CONTENT_DIR);
+    pictures.addOverlay(banner);
     pictures.draw(scene.engine);
     const std::uint64_t before = frontend::sdlAllocations();
     pictures.draw(scene.engine);
