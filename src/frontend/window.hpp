@@ -7,7 +7,7 @@
 //   hooks.overlays.push_back(&bannerOverlay);
 //   return frontend::runWindow(engine, options, hooks);
 //
-// Keys: Escape quits, F11 toggles fullscreen, F1 the debug overlay, M mute. Closing the window,
+// Keys: Escape quits, F11 or Alt+Enter toggles fullscreen, F1 the debug overlay, M mute. Closing the window,
 // SIGINT and SIGTERM quit too. While the window is minimised or the app is in the background,
 // or an overlay covers the game, no game time passes and the game's sound is paused.
 
@@ -22,10 +22,10 @@ namespace frontend {
 
 struct WindowOptions {
     bool fullscreen = false;
-    int width = 1280, height = 720;  // window points
+    int width = 1280, height = 720;  // window points, fitted to the screen
     std::string renderer;            // "" or "accelerated" (software where there is none), or "software"
     bool mute = false;
-    std::string contentFolder = TL_CONTENT_DIR;  // holds art/ and sounds/
+    std::string contentFolder;       // holds art/ (with the icon) and sounds/
 };
 
 struct FrameHooks {
@@ -36,7 +36,8 @@ struct FrameHooks {
 };
 
 // Runs until quit; returns the exit code (0 on a normal quit, 1 when the window, renderer or
-// fonts cannot be had, 2 for an unknown renderer name). Exceptions from the engine pass through.
+// fonts cannot be had, 2 for an unknown renderer name or no display to show the window on).
+// Exceptions from the engine pass through.
 int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameHooks& hooks);
 
 }  // namespace frontend

@@ -68,6 +68,7 @@ std::vector<double> Trace::times(std::string_view ev, const nlohmann::json& fiel
 app::Options headlessOptions(const TempDir& dir) {
     app::Options options;
     options.headless = true;
+    options.content = TL_CONTENT_DIR;
     options.trace = (dir / "trace.jsonl").string();
     return options;
 }
