@@ -16,18 +16,23 @@ bool holdsContent(const std::filesystem::path& folder) {
 
 }  // namespace
 
+std::array<std::filesystem::path, 2> contentCandidates(const std::filesystem::path& binaryFolder) {
+    return {(binaryFolder / TL_INSTALLED_CONTENT).lexically_normal(), (binaryFolder / "content").lexically_normal()};
+}
+
 std::string findContentFolder(const std::string& given, const std::filesystem::path& binaryFolder) {
     if (!given.empty()) {
         if (!holdsContent(given))
             throw std::runtime_error("--content: '" + given + "' holds no game content (no art/collections.json)");
         return given;
     }
-    const std::filesystem::path candidates[] = {binaryFolder / TL_INSTALLED_CONTENT, binaryFolder / "content"};
-    if (!binaryFolder.empty())
-        for (const auto& folder : candidates)
-            if (holdsContent(folder)) return folder.lexically_normal().string();
-    throw std::runtime_error("no game content in " + candidates[0].lexically_normal().string() + " or " +
-                             candidates[1].lexically_normal().string() + ": name its folder with --content DIR");
+    if (binaryFolder.empty())
+        throw std::runtime_error("the folder of the binary is unknown: name the content folder with --content DIR");
+    const auto candidates = contentCandidates(binaryFolder);
+    for (const auto& folder : candidates)
+        if (holdsContent(folder)) return folder.string();
+    throw std::runtime_error("no game content in " + candidates[0].string() + " or " + candidates[1].string() +
+                             ": name its folder with --content DIR");
 }
 
 std::filesystem::path binaryFolder() {

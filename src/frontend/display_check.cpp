@@ -26,7 +26,8 @@ bool waylandSocket() {
 
 std::optional<std::string> missingDisplay() {
 #if defined(__unix__) && !defined(__ANDROID__)
-    if (isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || waylandSocket()) return std::nullopt;
+    if (isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || waylandSocket())
+        return std::nullopt;
     return "neither DISPLAY nor WAYLAND_DISPLAY is set";
 #else
     return std::nullopt;

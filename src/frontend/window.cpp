@@ -186,19 +186,21 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
     const WindowSize size = fitToScreen(asked, {usable.w, usable.h});
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    WindowPtr window(SDL_CreateWindow("Tinker Lane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags));
+    WindowPtr window(
+        SDL_CreateWindow("Tinker Lane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags));
     if (!window) {
         std::cerr << "tinkerlane: error: cannot open a window (" << SDL_GetError() << ")\n";
         return 1;
     }
-    const WindowSize least = minimumSize(size);
-    SDL_SetWindowMinimumSize(window.get(), least.w, least.h);
-    setWindowIcon(window.get(), options.contentFolder + "/art/icon.svg");
     RendererPtr renderer = createRenderer(window.get(), options.renderer == "software");
     if (!renderer) {
         std::cerr << "tinkerlane: error: no renderer (" << SDL_GetError() << ")\n";
         return 1;
     }
+    // Only now: a renderer may have made the window anew, without what was set on it before.
+    const WindowSize least = minimumSize(size);
+    SDL_SetWindowMinimumSize(window.get(), least.w, least.h);
+    setWindowIcon(window.get(), options.contentFolder + "/art/icon.svg");
     std::optional<Session> session;
     try {
         session.emplace(engine, hooks, window.get(), renderer.get(), options);

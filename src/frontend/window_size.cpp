@@ -8,8 +8,10 @@ namespace frontend {
 WindowSize fitToScreen(WindowSize asked, WindowSize screen) {
     if (screen.w <= 0 || screen.h <= 0 || (asked.w <= screen.w && asked.h <= screen.h)) return asked;
     const double scale = std::min(static_cast<double>(screen.w) / asked.w, static_cast<double>(screen.h) / asked.h);
-    return {std::max(1, static_cast<int>(std::floor(asked.w * scale))),
-            std::max(1, static_cast<int>(std::floor(asked.h * scale)))};
+    auto scaled = [scale](int length, int room) {
+        return std::clamp(static_cast<int>(std::lround(length * scale)), 1, room);
+    };
+    return {scaled(asked.w, screen.w), scaled(asked.h, screen.h)};
 }
 
 WindowSize minimumSize(WindowSize asked) {
