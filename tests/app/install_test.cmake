@@ -58,16 +58,25 @@ foreach(check "desktop-file-validate;${prefix}/share/applications/${app_id}.desk
   endif()
 endforeach()
 
-string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_pattern "${SOURCE}")
-file(STRINGS ${prefix}/bin/tinkerlane source_paths REGEX "${source_pattern}")
-if(source_paths)
-  message(SEND_ERROR "the installed binary holds paths of the source tree: ${source_paths}")
+# The sanitizers keep every source file's path for their reports, so only a plain build is checked.
+if(NOT SANITIZE)
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_pattern "${SOURCE}")
+  file(STRINGS ${prefix}/bin/tinkerlane source_paths REGEX "${source_pattern}")
+  if(source_paths)
+    message(SEND_ERROR "the installed binary holds paths of the source tree: ${source_paths}")
+  endif()
 endif()
 
 # The copy lies outside the source tree, which a private mount hides while it plays.
 string(RANDOM LENGTH 8 tag)
 set(moved /tmp/tinkerlane-moved-${tag})
 file(COPY ${prefix}/ DESTINATION ${moved})
+# A sanitizer build reads its suppressions from the source tree: those go along with the copy.
+file(COPY ${SOURCE}/tests/lsan.supp ${SOURCE}/tests/tsan.supp DESTINATION ${moved}/suppressions)
+foreach(variable LSAN_OPTIONS TSAN_OPTIONS)
+  string(REPLACE "${SOURCE}/tests/" "${moved}/suppressions/" options "$ENV{${variable}}")
+  set(ENV{${variable}} "${options}")
+endforeach()
 set(play ${moved}/bin/tinkerlane --headless --ads off --seconds 5 --screenshot 4.5=${moved}/menu.png)
 execute_process(COMMAND unshare --mount sh -c "mount -t tmpfs none \"$0\" && test ! -e \"$0/content\"" ${SOURCE}
                 RESULT_VARIABLE can_hide OUTPUT_QUIET ERROR_QUIET)
