@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include <SDL.h>
-
 namespace app {
 namespace {
 
@@ -36,11 +34,9 @@ std::string findContentFolder(const std::string& given, const std::filesystem::p
 }
 
 std::filesystem::path binaryFolder() {
-    char* path = SDL_GetBasePath();
-    if (!path) return {};
-    std::filesystem::path folder(path);
-    SDL_free(path);
-    return folder;
+    std::error_code error;
+    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : binary.parent_path();
 }
 
 }  // namespace app

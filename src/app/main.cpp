@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "app/content_folder.hpp"
+#include "app/front_end.hpp"
 #include "app/game.hpp"
 #include "app/headless.hpp"
 #include "app/options.hpp"
-#include "app/windowed.hpp"
 
 int main(int argc, char** argv) {
     try {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         options.headless = options.headless || !options.screenshots.empty();  // pictures need no window
         options.content = app::findContentFolder(options.content, app::binaryFolder());
         app::Game game(options);
-        return options.headless ? app::runHeadless(game) : app::runWindowed(game);
+        return options.headless ? app::runHeadless(game) : app::frontEnd().runWindowed(game);
     } catch (const std::exception& e) {
         std::cerr << "tinkerlane: error: " << e.what() << '\n';
         return 2;

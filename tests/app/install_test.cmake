@@ -12,7 +12,8 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install: exit ${result}\n${errors}")
 endif()
 
-set(expected bin/tinkerlane share/tinkerlane/art/collections.json share/tinkerlane/art/icon.svg
+set(expected bin/tinkerlane lib/tinkerlane/tinkerlane-frontend.so
+    share/tinkerlane/art/collections.json share/tinkerlane/art/icon.svg share/tinkerlane/fonts/DejaVuSans.ttf
     share/tinkerlane/scenes share/tinkerlane/sounds share/applications/${app_id}.desktop
     share/metainfo/${app_id}.metainfo.xml share/icons/hicolor/scalable/apps/${app_id}.svg
     share/man/man6/tinkerlane.6 share/doc/tinkerlane/LICENSE share/doc/tinkerlane/LICENSES.md)
@@ -61,10 +62,12 @@ endforeach()
 # The sanitizers keep every source file's path for their reports, so only a plain build is checked.
 if(NOT SANITIZE)
   string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_pattern "${SOURCE}")
-  file(STRINGS ${prefix}/bin/tinkerlane source_paths REGEX "${source_pattern}")
-  if(source_paths)
-    message(SEND_ERROR "the installed binary holds paths of the source tree: ${source_paths}")
-  endif()
+  foreach(file bin/tinkerlane lib/tinkerlane/tinkerlane-frontend.so)
+    file(STRINGS ${prefix}/${file} source_paths REGEX "${source_pattern}")
+    if(source_paths)
+      message(SEND_ERROR "the installed ${file} holds paths of the source tree: ${source_paths}")
+    endif()
+  endforeach()
 endif()
 
 # The copy lies outside the source tree, which a private mount hides while it plays.
