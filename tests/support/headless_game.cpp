@@ -93,6 +93,7 @@ std::filesystem::path stageScenes(const TempDir& dir, const std::vector<std::fil
 
 HeadlessGame::HeadlessGame(app::Options options) : options_(std::move(options)) {
     options_.headless = true;
+    if (options_.content.empty()) options_.content = TL_CONTENT_DIR;
     game_ = std::make_unique<app::Game>(options_);
 }
 
