@@ -93,7 +93,7 @@ const std::vector<Flag>& flags() {
         {"--scene N", true, [](Options& o, auto& f, auto& v) { o.scene = toIndex(f, v); }, "start in scene N"},
         {"--scenes DIR", true, [](Options& o, auto&, auto& v) { o.scenes = v; }, "read the scene files from DIR"},
         {"--content DIR", true, [](Options& o, auto&, auto& v) { o.content = v; },
-         "the content folder (art, sounds, scenes) is DIR"},
+         "the content folder (art, fonts, sounds, scenes) is DIR"},
         {"--input FILE", true, [](Options& o, auto&, auto& v) { o.input = v; },
          "play the pointer timeline in FILE (JSON)"},
         {"--log FILE", true, [](Options& o, auto&, auto& v) { o.log = v; }, "write the game log to FILE"},
@@ -159,14 +159,14 @@ struct Entry {
 // Handled by the window; listed here so that --help and the manual page tell them.
 constexpr Entry kKeys[] = {
     {"F11, Alt+Enter", "fullscreen on or off"},
-    {"M", "sound on or off"},
+    {"M", "sound on or off, as the speaker button in the top-right corner"},
     {"F1", "debug overlay on or off"},
     {"Escape", "pause, with Resume and Quit; over a full-screen ad, closes it"},
 };
 
 constexpr Entry kExitCodes[] = {
     {"0", "the run ended as asked"},
-    {"1", "no window, renderer or font could be had"},
+    {"1", "no window or renderer could be had"},
     {"2", "a bad option, scene file or output, no content or no display: one line on stderr"},
     {"3", "a headless run did not reach --exit-on-scene within --seconds"},
 };
@@ -212,8 +212,8 @@ std::string usage() {
     text += "\nkeys in the window:\n";
     for (const Entry& key : kKeys) text += entryLine(key.term, key.meaning);
     text += "\ncontent:\n"
-            "  The art, sounds and scenes are read from the folder given with --content, or else from\n"
-            "  the one installed with the game (share/tinkerlane beside the bin folder of the binary),\n"
+            "  The art, fonts, sounds and scenes are read from the folder given with --content, or else\n"
+            "  from the one installed with the game (share/tinkerlane beside the bin folder of the binary),\n"
             "  or else from content beside the binary (in the build tree, the source tree's content).\n";
     text += "\nexit status:\n";
     for (const Entry& code : kExitCodes) text += entryLine(code.term, code.meaning);
