@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -102,7 +103,9 @@ public:
     void pauseTweens(GameObject& target);
     void resumeTweens(GameObject& target);
     void stopTweens(GameObject& target);
-    std::size_t runningTweens() const;
+    std::size_t runningTweens() const { return tweens_.size(); }
+    std::span<Tween> tweensOf(const GameObject& target);
+    std::span<const Tween> tweensOf(const GameObject& target) const;
 
     // Delayed and repeating calls, and routines, all owned by a behaviour.
     void invokeLater(Behaviour& owner, std::string_view method, double seconds);
@@ -117,6 +120,9 @@ public:
     bool pointerDown() const { return pointerDown_; }
     Vec3 pointerWorld() const { return camera().screenToWorld({pointerScreen_.x, pointerScreen_.y, 0}, viewport_); }
     GameObject* pressedObject() const { return tryFindId(pressed_); }
+    // The button the pointer holds: pressed while enabled, still enabled, and the pointer, still
+    // down, on it, so that a release now would tap it. None once it slides off or lets go.
+    GameObject* heldButton() const;
     GameObject* topmostHit(Vec2 world) const;
     void setViewport(Vec2 pixels) { viewport_ = pixels; }
     Vec2 viewport() const { return viewport_; }
@@ -137,8 +143,12 @@ public:
 
     // Thread-safe: `fn` runs on the main loop at the start of the next frame.
     void post(std::function<void()> fn);
+    // Runs what was posted so far, as a frame does first; for the end of a run, when no frame follows.
+    void runPosted();
 
 private:
+    friend class GameObject;  // its tweens and particle systems live here
+    struct ByObject;
     struct Call {
         BehaviourId owner;
         std::string method;
@@ -164,7 +174,6 @@ private:
     void performLoad(int index);
     void removeDead();
     void forget(Behaviour& behaviour);
-    void drainPosted();
     void dispatchPointer();
     void runDueCalls();
     void runDueRoutines();
@@ -173,6 +182,10 @@ private:
     void advanceTweens(double dt);
     void advanceTween(GameObject& object, Tween& tween, double dt);
     void beginTween(GameObject& object, Tween& tween);
+    Tween* findTween(ObjectId object, std::uint64_t serial);
+    void forgetTweens(const GameObject& object);
+    void watchParticles(GameObject& object);
+    void advanceParticleSystems(double dt);
     void updateClock();
     SceneData readScene(int index) const;
 
@@ -198,6 +211,18 @@ private:
 
     std::vector<Call> calls_;
     std::vector<RoutineSlot> routines_;
+
+    // Every tween, ordered by object creation and then by request: the order they advance in.
+    std::vector<Tween> tweens_;
+    bool tweensToSweep_ = false;  // some ended without a completion, or were dropped
+    // Tweens that ended with a completion to call, as they ended, until it is called or they go.
+    struct Ended {
+        ObjectId object;
+        std::uint64_t serial;
+    };
+    std::vector<Ended> ended_, due_;
+    // Objects whose particle system has played and may still be live, in creation order.
+    std::vector<GameObject*> particleObjects_;
 
     Vec2 pointerScreen_;
     bool pointerDown_ = false;

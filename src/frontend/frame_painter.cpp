@@ -29,7 +29,7 @@ ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height
 
     const engine::Vec2 viewport{static_cast<float>(view.w), static_cast<float>(view.h)};
     scene_.draw(engine, viewport);
-    SdlOverlayCanvas canvas(renderer_, text_, viewport);
+    SdlOverlayCanvas canvas(renderer_, text_, art_, engine.collections(), viewport);
     for (Overlay* overlay : overlays) overlay->draw(canvas);
     return view;
 }

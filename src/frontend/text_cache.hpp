@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "frontend/fonts.hpp"
+#include "frontend/view_order.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,7 +39,7 @@ private:
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    std::map<Key, TextTexture, std::less<>> textures_;
+    std::map<Key, TextTexture, ViewOrder<Lookup>> textures_;
 };
 
 }  // namespace frontend
