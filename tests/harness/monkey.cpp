@@ -41,7 +41,10 @@ void Monkey::planNext(const engine::Engine& engine) {
     rest(between(1, 20));
 }
 
-void Monkey::planTap(const engine::Engine& engine) { press(target(engine), between(1, 8)); }
+void Monkey::planTap(const engine::Engine& engine) {
+    const engine::Vec2 at = target(engine);  // before the length: the order of arguments is the compiler's
+    press(at, between(1, 8));
+}
 
 void Monkey::planMash(const engine::Engine& engine) {
     const engine::Vec2 at = target(engine);
