@@ -7,7 +7,11 @@
 namespace frontend {
 
 FramePainter::FramePainter(SDL_Renderer* renderer, const std::string& contentFolder)
-    : renderer_(renderer), art_(renderer, contentFolder + "/art"), text_(renderer, fonts_), scene_(renderer, art_, text_) {}
+    : renderer_(renderer),
+      art_(renderer, contentFolder + "/art"),
+      fonts_({contentFolder + "/fonts", kSystemFontFolder}),
+      text_(renderer, fonts_),
+      scene_(renderer, art_, text_) {}
 
 ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height, std::span<Overlay* const> overlays) {
     SDL_RenderSetViewport(renderer_, nullptr);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 #include <SDL.h>
 
@@ -195,14 +194,8 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
         std::cerr << "tinkerlane: error: no renderer (" << SDL_GetError() << ")\n";
         return 1;
     }
-    std::optional<Session> session;
-    try {
-        session.emplace(engine, hooks, window.get(), renderer.get(), options);
-    } catch (const FontMissing& e) {
-        std::cerr << "tinkerlane: error: " << e.what() << '\n';
-        return 1;
-    }
-    session->run();
+    Session session(engine, hooks, window.get(), renderer.get(), options);
+    session.run();
     return 0;
 }
 

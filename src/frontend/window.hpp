@@ -29,7 +29,7 @@ struct WindowOptions {
     int width = 1280, height = 720;  // window points
     std::string renderer;            // "" or "accelerated" (software where there is none), or "software"
     bool mute = false;
-    std::string contentFolder = TL_CONTENT_DIR;  // holds art/ and sounds/
+    std::string contentFolder = TL_CONTENT_DIR;  // holds art/, fonts/ and sounds/
 };
 
 struct FrameHooks {
@@ -40,8 +40,8 @@ struct FrameHooks {
     DropLinkSource dropLinks;                        // for the debug overlay, if the game has them
 };
 
-// Runs until quit; returns the exit code (0 on a normal quit, 1 when the window, renderer or
-// fonts cannot be had, 2 for an unknown renderer name). Exceptions from the engine pass through.
+// Runs until quit; returns the exit code (0 on a normal quit, 1 when the window or renderer
+// cannot be had, 2 for an unknown renderer name). Exceptions from the engine pass through.
 int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameHooks& hooks);
 
 }  // namespace frontend

@@ -46,7 +46,7 @@ TEST(DebugOverlay, OutlinesCollidersAndDropTargetsOnlyWhenShown) {
     pointAt(scene.engine, {0, 0});
 
     Pictures pictures(1280, 720, frontend_test::kFixtureContent);
-    Fonts fonts;
+    Fonts fonts({frontend_test::kFixtureContent + "/fonts"});
     TextCache text(pictures.renderer(), fonts);
     DebugOverlay debugOverlay(pictures.renderer(), text);
     const auto drawWith = [&] {
