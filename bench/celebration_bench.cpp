@@ -34,6 +34,7 @@ std::unique_ptr<app::Game> stationAtItsCheer() {
     options.headless = true;
     options.autoplay = true;
     options.scene = 2;
+    options.content = TL_CONTENT_DIR;
     auto game = std::make_unique<app::Game>(options);
     game->engine().setViewport({1280, 720});
     while (game->engine().now() < kCheer) {

@@ -32,7 +32,7 @@ ads::sdk::SimSettings adSettings(const Options& o) {
 
 }  // namespace
 
-Game::Game(const Options& options) : options_(options), content_(options.content.empty() ? TL_CONTENT_DIR : options.content) {
+Game::Game(const Options& options) : options_(options), content_(options.content) {
     engine::EngineConfig config;
     config.scenesFolder = options_.scenes.empty() ? content_ + "/scenes" : options_.scenes;
     registerGameBehaviours(config.registry);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/content_folder.hpp"
 #include "app/counting_new.hpp"
 #include "app/front_end.hpp"
 #include "app/game.hpp"
@@ -13,14 +14,14 @@
 
 int main(int argc, char** argv) {
     const auto started = frontend::FrameStats::Clock::now();
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
-            std::cout << app::usage();
-            return 0;
-        }
     try {
         app::Options options = app::parseOptions(argc, argv);
+        if (options.help || options.version) {
+            std::cout << (options.help ? app::usage() : app::version() + "\n");
+            return 0;
+        }
         options.headless = options.headless || !options.screenshots.empty();  // pictures need no window
+        options.content = app::findContentFolder(options.content, app::binaryFolder());
         std::optional<frontend::FrameStats> stats;
         if (options.stats) {
             stats.emplace(started);

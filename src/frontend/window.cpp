@@ -1,6 +1,7 @@
 #include "frontend/window.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -12,9 +13,12 @@
 #include "frontend/game_clock.hpp"
 #include "frontend/input.hpp"
 #include "frontend/debug_overlay.hpp"
+#include "frontend/display_check.hpp"
 #include "frontend/pause_card.hpp"
 #include "frontend/sdl_allocations.hpp"
 #include "frontend/speaker_button.hpp"
+#include "frontend/window_icon.hpp"
+#include "frontend/window_size.hpp"
 #include "frontend/window_renderer.hpp"
 
 namespace frontend {
@@ -23,6 +27,7 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.25;
 constexpr double kFrameBudget = 1.0 / 60;
 constexpr double kLeastAheadSeconds = 0.004;
+constexpr const char* kDesktopId = "com.brindlewick.tinkerlane";
 
 struct VideoSubsystem {
     bool up = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
@@ -94,6 +99,9 @@ struct Session {
             case SDLK_ESCAPE:
             case SDLK_AC_BACK: back(); break;
             case SDLK_F11: toggleFullscreen(); break;
+            case SDLK_RETURN:
+                if (event.key.keysym.mod & KMOD_ALT) toggleFullscreen();
+                break;
             case SDLK_F1: debugOverlay.toggle(); break;
             case SDLK_m: audio.toggleMute(); break;
             default: break;
@@ -175,7 +183,13 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Tinker Lane");
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);  // Wayland matches the window to its desktop entry by this
 
+    if (auto why = missingDisplay()) {
+        std::cerr << "tinkerlane: error: " << noDisplayLine(*why) << '\n';
+        return 2;
+    }
     if (hooks.stats) {
         countSdlAllocations();
         hooks.stats->setSdlCounter(sdlAllocations);
@@ -185,11 +199,22 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
         std::cerr << "tinkerlane: error: no video (" << SDL_GetError() << ")\n";
         return 1;
     }
-    std::optional<WindowRenderer> display =
-        openWindowRenderer(options.renderer, options.fullscreen, options.width, options.height);
+    if (auto why = invisibleDriver()) {
+        std::cerr << "tinkerlane: error: " << noDisplayLine(*why) << '\n';
+        return 2;
+    }
+    const WindowSize asked{std::max(options.width, 1), std::max(options.height, 1)};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    const WindowSize size = fitToScreen(asked, {usable.w, usable.h});
+    std::optional<WindowRenderer> display = openWindowRenderer(options.renderer, options.fullscreen, size.w, size.h);
     if (!display) return 1;
     if (options.verbose)
         std::cerr << "tinkerlane: renderer: " << display->choice.label << " (" << display->choice.reason << ")\n";
+    // Only now: the renderer may have made the window anew, without what was set on it before.
+    const WindowSize least = minimumSize(size);
+    SDL_SetWindowMinimumSize(display->window.get(), least.w, least.h);
+    setWindowIcon(display->window.get(), options.contentFolder + "/art/icon.svg");
     if (hooks.stats) hooks.stats->setSetting("window, " + display->choice.label);
     Session session(engine, hooks, display->window.get(), display->renderer.get(), options);
     session.debugOverlay.setRenderer(display->choice.label);
