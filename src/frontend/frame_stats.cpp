@@ -11,6 +11,7 @@ namespace {
 
 // Ten minutes of frames at 60 a second before the list has to grow.
 constexpr std::size_t kReservedFrames = 36000;
+constexpr std::size_t kFramesAfterSwitch = 60;
 constexpr std::array<const char*, kFramePhases> kPhaseNames{"update", "paint", "present"};
 
 std::uint64_t count(const FrameStats::Counter& counter) { return counter ? counter() : 0; }
@@ -104,11 +105,20 @@ std::string FrameStats::report() const {
         if (switched && (!slowestSwitch || samples_[i].total() > slowestSwitch->total())) slowestSwitch = &samples_[i];
     }
     const float median = percentile(sortedBy(samples_, [](const FrameSample& s) { return s.total(); }), 0.5);
-    if (slowestSwitch)
-        text += line("  slowest scene switch %.2f ms (update %.2f, paint %.2f, present %.2f) into scene %d, "
-                     "%.1f times the median frame\n",
+    if (slowestSwitch) {
+        // Scenes differ in what a frame costs: the switch against its new scene's next frames too.
+        const auto from = static_cast<std::size_t>(slowestSwitch - samples_.data()) + 1;
+        std::vector<FrameSample> after;
+        for (std::size_t i = from; i < samples_.size() && i < from + kFramesAfterSwitch; ++i)
+            if (samples_[i].scene == slowestSwitch->scene) after.push_back(samples_[i]);
+        const float sceneMedian = percentile(sortedBy(after, [](const FrameSample& s) { return s.total(); }), 0.5);
+        text += line("  slowest scene switch %.2f ms (update %.2f, paint %.2f, present %.2f) into scene %d\n",
                      slowestSwitch->total(), slowestSwitch->ms[0], slowestSwitch->ms[1], slowestSwitch->ms[2],
-                     slowestSwitch->scene, median > 0 ? slowestSwitch->total() / median : 0.0f);
+                     slowestSwitch->scene);
+        text += line("    %.1f times the median frame, %.1f times that of the scene's next %zu frames\n",
+                     median > 0 ? slowestSwitch->total() / median : 0.0f,
+                     sceneMedian > 0 ? slowestSwitch->total() / sceneMedian : 0.0f, after.size());
+    }
     text += line("  rasterisations %lld in the first frame of a scene, %lld in later frames\n", first, later);
     text += line("  peak RSS %.1f MB\n", peakRssMegabytes());
     text += line("  start-up %.1f ms to the end of the first frame\n", startUpMs_);
