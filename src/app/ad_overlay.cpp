@@ -49,7 +49,7 @@ void AdOverlay::draw(frontend::OverlayCanvas& canvas) {
 bool AdOverlay::click(engine::Vec2 at) {
     const auto ad = network_.fullScreenAd();
     if (!ad) return false;  // the banner takes no taps: they go to the game below
-    if (button_.contains(at)) ad->closeOffered ? network_.closeFullScreen() : network_.skipFullScreen();
+    if (button_.contains(at)) dismiss_(ad->closeOffered ? AdStep::Kind::Close : AdStep::Kind::Skip);
     return true;
 }
 

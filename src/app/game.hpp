@@ -10,6 +10,7 @@
 #include "app/ad_overlay.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
+#include "app/recording.hpp"
 #include "engine/engine.hpp"
 
 namespace frontend {
@@ -25,7 +26,8 @@ namespace app {
 class Game {
 public:
     // Throws engine::SceneError, std::invalid_argument (a scene index the table lacks) or
-    // std::runtime_error, each with a one-line message.
+    // std::runtime_error, each with a one-line message; engine::StrictStop under --strict. With
+    // --input of a recording, the recording's seed, frame length, first scene and ad settings hold.
     explicit Game(const Options& options);
     ~Game();
 
@@ -42,16 +44,33 @@ public:
     // Writes the dumps and screenshots that are due by the current game time. Throws
     // std::runtime_error when an output (these, the log or the trace) could not be written.
     void writeDueOutputs();
-    // At the end of a run: flushes the log and the trace, throwing as writeDueOutputs does.
+    // At the end of a run: flushes the log and the trace and writes the --record file, throwing as
+    // writeDueOutputs does.
     void finishOutputs();
+    // The inputs so far as a recording (F9 in the window); throws std::runtime_error.
+    void saveRecording(const std::string& path) const;
+    // True once --loops is given and the last scene has been left that many times.
+    bool loopsDone() const { return options_.loops && loops_ >= *options_.loops; }
+    // The last frame of the recording being replayed.
+    std::optional<std::uint64_t> replayEnd() const;
+
+    // Reads the current scene's file again and, if it is sound, starts the scene over from it at
+    // the end of the next frame (persistent objects stay). A bad file changes nothing: returns its
+    // one-line error.
+    std::optional<std::string> reloadScene();
 
     ads::sdk::SimNetwork& adNetwork() { return *adNetwork_; }
     AdOverlay& adOverlay() { return *adOverlay_; }
     // The player's close of a full-screen ad; false when none is up.
     bool closeFullScreenAd();
+    // The player's close (or, for a Pellora ad, skip) of the full-screen ad on screen.
+    void dismissAd(AdStep::Kind kind);
 
 private:
     void checkSceneIndex(const char* flag, int index) const;  // against the scene table
+    void beforeStep();                                        // the engine's step observer
+    void noteScene();                                         // after a load: loops, strict's asset check
+    void adStep(AdStep step);
     void writeDump(const std::string& path) const;
     void checkOutputs() const;
 
@@ -63,6 +82,11 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<frontend::Pictures> pictures_;
     std::optional<InputScript> input_;
+    std::optional<Replay> replay_;
+    std::optional<std::uint64_t> replayedAds_;  // the frame whose recorded ad side has been played
+    std::unique_ptr<Recorder> recorder_;
+    int lastScene_ = -1;
+    int loops_ = 0;
     std::unique_ptr<autoplay::Autoplay> autoplay_;
     std::vector<bool> dumped_, shot_;
 };

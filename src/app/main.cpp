@@ -7,6 +7,7 @@
 #include "app/headless.hpp"
 #include "app/options.hpp"
 #include "app/windowed.hpp"
+#include "engine/strict.hpp"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
         options.headless = options.headless || !options.screenshots.empty();  // pictures need no window
         app::Game game(options);
         return options.headless ? app::runHeadless(game) : app::runWindowed(game);
+    } catch (const engine::StrictStop& e) {
+        std::cerr << "tinkerlane: strict: " << e.what() << '\n';
+        return 4;
     } catch (const std::exception& e) {
         std::cerr << "tinkerlane: error: " << e.what() << '\n';
         return 2;

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/autoplay/choices.hpp"
+
 namespace app {
 namespace {
 
@@ -86,10 +88,15 @@ const std::vector<Flag>& flags() {
          }, "run for N seconds of game time"},
         {"--exit-on-scene", true, [](Options& o, auto& f, auto& v) { o.exitOnScene = toIndex(f, v); },
          "end (exit 0) when scene N is loaded; exit 3 if --seconds pass first"},
+        {"--loops", true, [](Options& o, auto& f, auto& v) {
+             o.loops = static_cast<int>(toWhole(f, v, 1000000, "a number of loops from 1 to 1000000"));
+             if (*o.loops == 0) reject(f, "a number of loops from 1 to 1000000", v);
+         }, "end (exit 0) once the last scene has been left N times; exit 3 if --seconds pass first"},
         {"--scene", true, [](Options& o, auto& f, auto& v) { o.scene = toIndex(f, v); }, "start in scene N"},
         {"--scenes", true, [](Options& o, auto&, auto& v) { o.scenes = v; }, "folder of scene files"},
         {"--content", true, [](Options& o, auto&, auto& v) { o.content = v; }, "content folder (art, sounds, scenes)"},
-        {"--input", true, [](Options& o, auto&, auto& v) { o.input = v; }, "scripted pointer timeline (JSON)"},
+        {"--input", true, [](Options& o, auto&, auto& v) { o.input = v; }, "scripted pointer timeline (JSON), or a recording to replay"},
+        {"--record", true, [](Options& o, auto&, auto& v) { o.record = v; }, "write every input of the run to FILE, for --input"},
         {"--log", true, [](Options& o, auto&, auto& v) { o.log = v; }, "write the game log to FILE"},
         {"--trace", true, [](Options& o, auto&, auto& v) { o.trace = v; }, "write the event trace (JSON lines) to FILE"},
         {"--dump", true, [](Options& o, auto& f, auto& v) { o.dumps.push_back(toTimedFile(f, v)); },
@@ -102,7 +109,13 @@ const std::vector<Flag>& flags() {
          },
          "seed of the random source"},
         {"--verbose", false, [](Options& o, auto&, auto&) { o.verbose = true; }, "report ended steps on stderr"},
+        {"--strict", false, [](Options& o, auto&, auto&) { o.strict = true; },
+         "stop (exit 4) at the first ended step, missing method, missing asset or bad scene index"},
         {"--autoplay", false, [](Options& o, auto&, auto&) { o.autoplay = true; }, "let the game play itself"},
+        {"--autoplay-choice", true, [](Options& o, auto& f, auto& v) {
+             autoplay::Choices::parse(f, v);
+             o.autoplayChoice = v;
+         }, "fix the autoplay's choices: tyre=1..5,colour=red|...|pink,exit=home|replay"},
         {"--fullscreen", false, [](Options& o, auto&, auto&) { o.fullscreen = true; }, "start fullscreen"},
         {"--window", false, [](Options& o, auto&, auto&) { o.fullscreen = false; }, "start in a window"},
         {"--size", true, [](Options& o, auto& f, auto& v) {

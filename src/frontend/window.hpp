@@ -7,7 +7,8 @@
 //   hooks.overlays.push_back(&bannerOverlay);
 //   return frontend::runWindow(engine, options, hooks);
 //
-// Keys: Escape quits, F11 toggles fullscreen, F1 the debug overlay, M mute. Closing the window,
+// Keys: Escape quits, F11 toggles fullscreen, F1 the debug overlay, M mute, F9 and F5 call the
+// hooks of those names (saving a recording, reloading the scene). Closing the window,
 // SIGINT and SIGTERM quit too. While the window is minimised or the app is in the background,
 // or an overlay covers the game, no game time passes and the game's sound is paused.
 
@@ -33,6 +34,8 @@ struct FrameHooks {
     std::function<bool()> stop;                      // true ends the run after this frame
     std::vector<Overlay*> overlays;                  // drawn in this order, the last one on top
     bool playerPointer = true;                       // false: the hooks drive the game's pointer (autoplay)
+    std::function<void()> saveRecording;             // F9
+    std::function<void()> reloadScene;               // F5
 };
 
 // Runs until quit; returns the exit code (0 on a normal quit, 1 when the window, renderer or

@@ -69,7 +69,8 @@ std::optional<Gesture> PaintActor::choose(const Context& context) {
     const WatchedButton* next = nullptr;
     for (const WatchedButton& b : context.buttons.buttons()) {
         if (isColourButton(*b.object)) {
-            if (context.buttons.ready(engine, b, kReactionSeconds)) colours.push_back(&b);
+            if (context.buttons.ready(engine, b, kReactionSeconds) && context.choices.allows(*b.object->button))
+                colours.push_back(&b);
         } else if (b.object->button->method == "next") {
             next = &b;
         }
@@ -81,7 +82,9 @@ std::optional<Gesture> PaintActor::choose(const Context& context) {
     if (colours.empty()) return std::nullopt;
     if (round_ != colours.front()->tappableSince) {
         round_ = colours.front()->tappableSince;
-        paintAgain_ = picks_ == 0 || (picks_ < kMostPicks && std::bernoulli_distribution(kAgainChance)(context.random));
+        // A fixed colour is painted once: another pick could only be a different colour.
+        paintAgain_ = picks_ == 0 || (!context.choices.colour && picks_ < kMostPicks &&
+                                      std::bernoulli_distribution(kAgainChance)(context.random));
     }
     if (paintAgain_) {
         std::erase_if(colours, [this](const WatchedButton* b) { return b->object->name() == lastPick_; });

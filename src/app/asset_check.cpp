@@ -1,0 +1,32 @@
+#include "app/asset_check.hpp"
+
+#include <filesystem>
+
+#include "engine/engine.hpp"
+#include "frontend/scene_drawer.hpp"
+
+namespace app {
+namespace {
+
+void checkObject(engine::Engine& engine, const std::string& content, const engine::ObjectData& object) {
+    auto need = [&](const std::string& what, const std::string& path) {
+        if (!std::filesystem::is_regular_file(path))
+            engine.fault("object '" + object.name + "' (" + object.path + "): " + what + " " + path + " is missing");
+    };
+    if (object.sprite && !object.sprite->collection.empty()) {
+        const auto& sprites = engine.collections().sprites(object.sprite->collection);
+        for (const auto& [name, art] : sprites) need("art of sprite '" + name + "'", content + "/art/" + art);
+    }
+    if (object.sound && !object.sound->clip.empty()) need("sound", content + "/sounds/" + object.sound->clip + ".wav");
+    if (object.image && !object.image->texture.empty())
+        need("image", content + "/art/" + frontend::imageArt(object.image->texture));
+    for (const auto& child : object.children) checkObject(engine, content, child);
+}
+
+}  // namespace
+
+void checkSceneAssets(engine::Engine& engine, const std::string& content) {
+    for (const auto& object : engine.sceneData().objects) checkObject(engine, content, object);
+}
+
+}  // namespace app
