@@ -88,8 +88,8 @@ void Engine::boot(int firstScene) {
 
 void Engine::loadScene(int index) {
     if (index < 0 || index >= sceneCount()) {
-        std::cerr << "tinkerlane: error: no scene with build index " << index << '\n';
         fault("no scene with build index " + std::to_string(index));
+        std::cerr << "tinkerlane: error: no scene with build index " << index << '\n';
         return;
     }
     pendingScene_ = index;
@@ -239,9 +239,9 @@ void Engine::call(Behaviour& behaviour, std::string_view method, CallCause cause
         label.c_str(),
         [&] {
             if (behaviour.invoke(method)) return;
+            fault(std::string(behaviour.typeName()) + " has no method '" + std::string(method) + "'");
             std::cerr << "tinkerlane: error: " << behaviour.typeName() << " on '" << behaviour.object().name()
                       << "' has no method '" << method << "'\n";
-            fault(std::string(behaviour.typeName()) + " has no method '" + std::string(method) + "'");
         },
         &behaviour.object());
 }
