@@ -7,3 +7,5 @@ for preset in debug asan tsan; do
   echo "== $preset"
   cmake --workflow --preset "$preset"
 done
+echo "== game paths (debug)"
+tools/game_paths.sh --binary build/debug/tinkerlane
