@@ -8,6 +8,7 @@
 #include "app/behaviours.hpp"
 #include "engine/dump.hpp"
 #include "engine/scene_error.hpp"
+#include "frontend/game_clock.hpp"
 #include "frontend/letterbox.hpp"
 #include "frontend/pictures.hpp"
 
@@ -83,8 +84,11 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     });
     if (!options_.input.empty() && !replay_) input_ = InputScript::load(options_.input);
     if (!options_.record.empty() || !options_.headless) {
-        const RecordingSettings settings{options_.seed,     options_.dt,        options_.scene,
-                                         options_.ads,      options_.adFill,    options_.adLatency,
+        // The window steps the game by its own fixed frame, whatever --dt says.
+        const double dt = options_.headless ? options_.dt : frontend::FixedStep::kStep;
+        const RecordingSettings settings{options_.seed,      dt,
+                                         options_.scene,     options_.ads,
+                                         options_.adFill,    options_.adLatency,
                                          options_.adThreads, ads.autoCloseSeconds};
         recorder_ = std::make_unique<Recorder>(settings, kKeptEvents);
     }
@@ -161,9 +165,15 @@ void Game::beforeFrame(double dt) {
 void Game::adStep(AdStep step) {
     if (recorder_) recorder_->adStep(step);
     switch (step.kind) {
-    case AdStep::Kind::Time: adNetwork_->update(step.seconds); break;
-    case AdStep::Kind::Close: adNetwork_->closeFullScreen(); break;
-    case AdStep::Kind::Skip: adNetwork_->skipFullScreen(); break;
+        case AdStep::Kind::Time:
+            adNetwork_->update(step.seconds);
+            break;
+        case AdStep::Kind::Close:
+            adNetwork_->closeFullScreen();
+            break;
+        case AdStep::Kind::Skip:
+            adNetwork_->skipFullScreen();
+            break;
     }
 }
 

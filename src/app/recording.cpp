@@ -18,11 +18,16 @@ namespace {
 double roundedTime(double t) { return std::round(t * 1e6) / 1e6; }
 
 nlohmann::json settingsJson(const RecordingSettings& s, std::uint64_t from, std::uint64_t frames) {
-    return {{"seed", s.seed},           {"dt", s.dt},
-            {"scene", s.scene},         {"ads", s.ads},
-            {"adFill", s.adFill},       {"adLatency", s.adLatency},
-            {"adThreads", s.adThreads}, {"adAutoClose", s.adAutoClose},
-            {"from", from},             {"frames", frames}};
+    return {{"seed", s.seed},
+            {"dt", s.dt},
+            {"scene", s.scene},
+            {"ads", s.ads},
+            {"adFill", s.adFill},
+            {"adLatency", s.adLatency},
+            {"adThreads", s.adThreads},
+            {"adAutoClose", s.adAutoClose},
+            {"from", from},
+            {"frames", frames}};
 }
 
 nlohmann::json eventJson(const RecordedEvent& e) {
@@ -37,8 +42,10 @@ nlohmann::json eventJson(const RecordedEvent& e) {
     }
     nlohmann::json ads = nlohmann::json::array();
     for (const AdStep& step : e.ads) {
-        if (step.kind == AdStep::Kind::Time) ads.push_back(step.seconds);
-        else ads.push_back(step.kind == AdStep::Kind::Close ? "close" : "skip");
+        if (step.kind == AdStep::Kind::Time)
+            ads.push_back(step.seconds);
+        else
+            ads.push_back(step.kind == AdStep::Kind::Close ? "close" : "skip");
     }
     j["ads"] = std::move(ads);
     return j;
@@ -156,8 +163,9 @@ void Recorder::beforeStep(const engine::Engine& engine) {
     ads_.clear();
     // Between a release and the next press the engine reads no position: a hovering mouse is not kept.
     const bool down = engine.pointerDown();
-    const bool changed = !lastPointer_ || down != lastPointer_->down ||
-                         (down && (engine.pointerScreen() != lastPointer_->screen || engine.viewport() != lastPointer_->view));
+    const bool changed =
+        !lastPointer_ || down != lastPointer_->down ||
+        (down && (engine.pointerScreen() != lastPointer_->screen || engine.viewport() != lastPointer_->view));
     if (!changed) return;
     RecordedEvent event{frame, t};
     event.pointer = true;
@@ -186,7 +194,8 @@ void Recorder::write(const std::string& path, std::uint64_t frames) const {
 bool Replay::isRecording(const std::string& path) {
     std::ifstream in(path);
     char c = 0;
-    while (in.get(c) && std::isspace(static_cast<unsigned char>(c))) {}
+    while (in.get(c) && std::isspace(static_cast<unsigned char>(c))) {
+    }
     return in && c == '{';
 }
 

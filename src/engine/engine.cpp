@@ -149,7 +149,7 @@ GameObject& Engine::instantiateObject(const ObjectData& data, GameObject* parent
 
 void Engine::runAwake(const std::vector<Behaviour*>& created) {
     for (Behaviour* b : created)
-        if (!b->removed_ && !b->object().dying()) runStep("awake", [b] { b->awake(); }, &b->object());
+        if (!b->removed_ && !b->object().dying()) runStep("awake", &b->object(), [b] { b->awake(); });
 }
 
 GameObject* Engine::tryFind(std::string_view name) const {
@@ -211,7 +211,7 @@ Behaviour* Engine::behaviourById(BehaviourId id) const {
     return it == behaviours_.end() ? nullptr : it->second;
 }
 
-void Engine::runStep(const char* what, const std::function<void()>& fn, const GameObject* object) {
+void Engine::runStep(const char* what, const GameObject* object, const std::function<void()>& fn) {
     const RunningStep running(step_, {what, object ? object->id() : 0});
     try {
         fn();
@@ -224,26 +224,26 @@ void Engine::runStep(const char* what, const std::function<void()>& fn, const Ga
 
 void Engine::fault(std::string_view why) const {
     if (!strict_) return;
-    std::string where = step_.what ? step_.what : "the frame";
+    std::string where;
+    if (step_.what) where = std::string(step_.what);
     if (const GameObject* object = tryFindId(step_.object)) where += " on '" + object->name() + "'";
+    if (!where.empty()) where += " ended: ";
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", now_);
-    throw StrictStop("scene " + std::to_string(sceneIndex_) + " (" + std::filesystem::path(scene_.file).filename().string() + ") at " + time + " s: " + where +
-                     " ended: " + std::string(why));
+    throw StrictStop("scene " + std::to_string(sceneIndex_) + " (" +
+                     std::filesystem::path(scene_.file).filename().string() + ") at " + time + " s: " + where +
+                     std::string(why));
 }
 
 void Engine::call(Behaviour& behaviour, std::string_view method, CallCause cause) {
     trace_.event("call", {{"object", behaviour.object().name()}, {"method", method}, {"via", causeName(cause)}});
     const std::string label = std::string(behaviour.typeName()) + "." + std::string(method);
-    runStep(
-        label.c_str(),
-        [&] {
-            if (behaviour.invoke(method)) return;
-            fault(std::string(behaviour.typeName()) + " has no method '" + std::string(method) + "'");
-            std::cerr << "tinkerlane: error: " << behaviour.typeName() << " on '" << behaviour.object().name()
-                      << "' has no method '" << method << "'\n";
-        },
-        &behaviour.object());
+    runStep(label.c_str(), &behaviour.object(), [&] {
+        if (behaviour.invoke(method)) return;
+        fault(std::string(behaviour.typeName()) + " has no method '" + std::string(method) + "'");
+        std::cerr << "tinkerlane: error: " << behaviour.typeName() << " on '" << behaviour.object().name()
+                  << "' has no method '" << method << "'\n";
+    });
 }
 
 void Engine::openUrl(const std::string& url) {
@@ -267,10 +267,10 @@ void Engine::drainPosted() {
 
 Behaviour& Engine::addBehaviour(GameObject& object, std::unique_ptr<Behaviour> behaviour) {
     Behaviour& b = attach(object, std::move(behaviour));
-    runStep("awake", [&b] { b.awake(); }, &object);
+    runStep("awake", &object, [&b] { b.awake(); });
     if (creatingScene_ || b.removed_ || b.object().dying()) return b;  // left to runPendingStarts
     b.started_ = true;
-    runStep("start", [&b] { b.start(); }, &object);
+    runStep("start", &object, [&b] { b.start(); });
     return b;
 }
 
@@ -280,14 +280,14 @@ void Engine::runPendingStarts() {
         Behaviour* b = behaviourById(pendingStarts_[i]);
         if (!b || b->started_ || b->removed_ || b->object().dying()) continue;
         b->started_ = true;
-        runStep("start", [b] { b->start(); }, &b->object());
+        runStep("start", &b->object(), [b] { b->start(); });
     }
     pendingStarts_.clear();
 }
 
 void Engine::forget(Behaviour& behaviour) {
     behaviour.removed_ = behaviour.forgotten_ = true;
-    runStep("destroy", [&] { behaviour.onDestroy(); }, &behaviour.object());
+    runStep("destroy", &behaviour.object(), [&] { behaviour.onDestroy(); });
     behaviours_.erase(behaviour.id_);
     std::erase_if(calls_, [&](const Call& c) { return c.owner == behaviour.id_; });
     std::erase_if(routines_, [&](RoutineSlot& r) {

@@ -97,7 +97,8 @@ public:
     void call(Behaviour& behaviour, std::string_view method, CallCause cause);
     // Runs `fn` as one step: a StepAbort inside it ends it and is reported on the debug channel.
     // `object` is the one the step runs on, for strict mode's report.
-    void runStep(const char* what, const std::function<void()>& fn, const GameObject* object = nullptr);
+    void runStep(const char* what, const std::function<void()>& fn) { runStep(what, nullptr, fn); }
+    void runStep(const char* what, const GameObject* object, const std::function<void()>& fn);
 
     // Strict mode (strict.hpp): fault() throws StrictStop naming the step running now, its object,
     // the scene and the game time, followed by `why`; without strict mode it does nothing.

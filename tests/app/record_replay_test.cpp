@@ -32,11 +32,32 @@ struct Recorded {
 // The replay is given none of these settings: they come from the recording.
 const std::vector<Recorded> kRuns = {
     {"the autoplay's taps and drags, and its closes of full-screen ads",
-     [](app::Options& o) { o.autoplay = true; o.seed = 2; o.seconds = 120; }},
-    {"ads delivered from a worker thread", [](app::Options& o) { o.autoplay = true; o.seed = 3; o.adThreads = true; o.seconds = 60; }},
-    {"ads that fill at random", [](app::Options& o) { o.autoplay = true; o.seed = 5; o.adFill = 0.5; o.seconds = 60; }},
+     [](app::Options& o) {
+         o.autoplay = true;
+         o.seed = 2;
+         o.seconds = 120;
+     }},
+    {"ads delivered from a worker thread",
+     [](app::Options& o) {
+         o.autoplay = true;
+         o.seed = 3;
+         o.adThreads = true;
+         o.seconds = 60;
+     }},
+    {"ads that fill at random",
+     [](app::Options& o) {
+         o.autoplay = true;
+         o.seed = 5;
+         o.adFill = 0.5;
+         o.seconds = 60;
+     }},
     {"a full-screen ad that closes itself while game time stands still",
-     [](app::Options& o) { o.scene = 1; o.adClose = 2; o.adLatency = 0.2; o.seconds = 12; }},
+     [](app::Options& o) {
+         o.scene = 1;
+         o.adClose = 2;
+         o.adLatency = 0.2;
+         o.seconds = 12;
+     }},
 };
 
 TEST(RecordReplay, TheReplaysTraceIsTheRecordedRunsByteForByte) {
@@ -84,9 +105,11 @@ TEST(RecordReplay, ABadRecordingIsRefusedWithOneLineNamingThePlace) {
     const std::vector<Bad> cases = {
         {"{\"recording\": {" + settings + ", \"from\": 40}, \"events\": []}",
          "/recording/from: expected 1: a recording that has lost its first frames cannot be replayed"},
-        {"{\"recording\": {" + settings + ", \"from\": 1}, \"events\": [{\"t\": 1, \"frame\": 3, \"ads\": [\"shut\"]}]}",
+        {"{\"recording\": {" + settings +
+             ", \"from\": 1}, \"events\": [{\"t\": 1, \"frame\": 3, \"ads\": [\"shut\"]}]}",
          "/events/0/ads/0: expected seconds, \"close\" or \"skip\""},
-        {"{\"recording\": {" + settings + ", \"from\": 1}, \"events\": [{\"t\": 1, \"frame\": 3, \"x\": 0, \"y\": 0, \"down\": true}]}",
+        {"{\"recording\": {" + settings +
+             ", \"from\": 1}, \"events\": [{\"t\": 1, \"frame\": 3, \"x\": 0, \"y\": 0, \"down\": true}]}",
          "/events/0: expected a member \"screen\""},
     };
     for (const Bad& bad : cases) {

@@ -36,9 +36,13 @@ struct Fault {
 
 const std::vector<Fault>& faults() {
     static const std::vector<Fault> cases = {
-        {"a misspelt object", 0, [](auto& game) { game.runFor(1); },
+        {"a misspelt object",
+         0,
+         [](auto& game) { game.runFor(1); },
          {"scene 0 (misspelt.json) at 0.000 s: ", "start on 'Scene_01' ended: no object named 'lifter'"}},
-        {"a scene index the table lacks", 1, [](auto& game) { game.runFor(8); },
+        {"a scene index the table lacks",
+         1,
+         [](auto& game) { game.runFor(8); },
          {"scene 1 (loading.json) at 7.000 s: ", "Loading.next on 'loading' ended: no scene with build index 2"}},
     };
     return cases;
@@ -84,8 +88,9 @@ TEST(Strict, AMissingArtFileStopsTheRunAsItsSceneLoads) {
         ADD_FAILURE() << "the scene loaded";
     } catch (const engine::StrictStop& stop) {
         // The sprite shows "here" now, but a step may swap it to "gone".
-        EXPECT_NE(std::string(stop.what()).find("object 'car' (/objects/0): art of sprite 'gone' " +
-                                                (dir / "content").string() + "/art/gone.svg is missing"),
+        EXPECT_NE(std::string(stop.what())
+                      .find("object 'car' (/objects/0): art of sprite 'gone' " + (dir / "content").string() +
+                            "/art/gone.svg is missing"),
                   std::string::npos)
             << stop.what();
     }

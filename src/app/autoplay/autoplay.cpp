@@ -28,8 +28,11 @@ std::vector<std::unique_ptr<Actor>> makeActors() {
 }
 
 Autoplay::Autoplay(engine::Engine& engine, std::uint64_t seed, std::function<bool()> closeFullScreenAd, Choices choices)
-    : engine_(engine), closeFullScreenAd_(std::move(closeFullScreenAd)), random_(seed ^ kSalt),
-      choices_(std::move(choices)), actors_(makeActors()) {}
+    : engine_(engine),
+      closeFullScreenAd_(std::move(closeFullScreenAd)),
+      random_(seed ^ kSalt),
+      choices_(std::move(choices)),
+      actors_(makeActors()) {}
 
 Autoplay::~Autoplay() = default;
 

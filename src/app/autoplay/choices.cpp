@@ -22,8 +22,10 @@ std::string exitMethod(const std::string& exit) { return exit == "home" ? "homeB
 }  // namespace
 
 Choices Choices::parse(const std::string& flag, const std::string& text) {
-    const std::string expected = ": expected tyre=1..5, colour=red|yellow|purple|black|blue|pink, exit=home|replay, "
-                                 "joined by commas, got '" + text + "'";
+    const std::string expected =
+        ": expected tyre=1..5, colour=red|yellow|purple|black|blue|pink, exit=home|replay, "
+        "joined by commas, got '" +
+        text + "'";
     Choices choices;
     std::size_t from = 0;
     while (from <= text.size()) {
