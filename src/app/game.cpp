@@ -49,6 +49,8 @@ ads::sdk::SimSettings adSettings(const Options& o) {
 }  // namespace
 
 Game::Game(const Options& options) : options_(options), content_(options.content.empty() ? TL_CONTENT_DIR : options.content) {
+    if (!options_.autoplayChoice.empty() && !options_.autoplay)
+        throw std::invalid_argument("--autoplay-choice: needs --autoplay");
     if (!options_.input.empty() && Replay::isRecording(options_.input)) {
         if (options_.autoplay) throw std::invalid_argument("--autoplay: a recording plays its own inputs");
         replay_ = Replay::load(options_.input);
@@ -106,7 +108,10 @@ Game::Game(const Options& options) : options_(options), content_(options.content
         engine_->boot(options_.scene);
         noteScene();
     } catch (...) {
-        adNetwork_->finishDelivery();  // as in ~Game, which does not run here
+        // As ~Game does, which does not run for a constructor that throws.
+        adNetwork_->finishDelivery();
+        engine_.reset();
+        ads::setNetworks({});
         throw;
     }
     if (options_.autoplay) {
