@@ -213,9 +213,10 @@ std::optional<std::string> Game::reloadScene() {
     return std::nullopt;
 }
 
-void Game::saveRecording(const std::string& path) const {
+bool Game::saveRecording(const std::string& path) const {
     if (!recorder_) throw std::runtime_error(path + ": this run keeps no inputs (see --record)");
     recorder_->write(path, engine_->frame());
+    return recorder_->complete();
 }
 
 void Game::writeDueOutputs() {

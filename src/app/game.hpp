@@ -47,8 +47,9 @@ public:
     // At the end of a run: flushes the log and the trace and writes the --record file, throwing as
     // writeDueOutputs does.
     void finishOutputs();
-    // The inputs so far as a recording (F9 in the window); throws std::runtime_error.
-    void saveRecording(const std::string& path) const;
+    // The inputs so far as a recording (F9 in the window); throws std::runtime_error. False when
+    // the run has outlived what is kept, so that the file lacks its start and cannot be replayed.
+    bool saveRecording(const std::string& path) const;
     // True once --loops is given and the last scene has been left that many times.
     bool loopsDone() const { return options_.loops && loops_ >= *options_.loops; }
     // The last frame of the recording being replayed.
