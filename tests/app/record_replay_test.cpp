@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/headless.hpp"
+#include "app/recording.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -124,6 +125,26 @@ TEST(RecordReplay, ABadRecordingIsRefusedWithOneLineNamingThePlace) {
             EXPECT_EQ(e.what(), (dir / "bad.json").string() + ": " + bad.message);
         }
     }
+}
+
+// The window keeps the inputs in a ring: past what it holds the oldest go, and the file says where
+// it starts, which a replay refuses.
+TEST(RecordReplay, ARingThatHasLostItsStartWritesAFileThatNoReplayTakes) {
+    TempDir dir;
+    app::Options options = testsupport::headlessOptions(dir);
+    options.ads = "off";
+    testsupport::HeadlessGame game(options);
+    app::Recorder recorder({}, 3);
+    for (int i = 0; i < 5; ++i) {
+        game.engine().setPointer({100.0f + static_cast<float>(i), 100}, i % 2 == 0);
+        recorder.adStep({app::AdStep::Kind::Time, 1.0 / 60});
+        recorder.beforeStep(game.engine());
+        game.engine().step(1.0 / 60);
+    }
+    EXPECT_FALSE(recorder.complete());
+    recorder.write((dir / "ring.json").string(), 5);
+    EXPECT_NE(readAll(dir / "ring.json").find("\"from\":3"), std::string::npos) << readAll(dir / "ring.json");
+    EXPECT_THROW(app::Replay::load((dir / "ring.json").string()), std::runtime_error);
 }
 
 }  // namespace
