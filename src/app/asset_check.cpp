@@ -3,10 +3,17 @@
 #include <filesystem>
 
 #include "engine/engine.hpp"
-#include "frontend/scene_drawer.hpp"
 
 namespace app {
 namespace {
+
+// An image names its art as the front end reads it: "ads/panel" is ads/panel.svg.
+std::string imageArt(const std::string& texture) {
+    const auto slash = texture.find_last_of('/');
+    const auto dot = texture.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return hasExtension ? texture : texture + ".svg";
+}
 
 void checkObject(engine::Engine& engine, const std::string& content, const engine::ObjectData& object) {
     auto need = [&](const std::string& what, const std::string& path) {
@@ -19,7 +26,7 @@ void checkObject(engine::Engine& engine, const std::string& content, const engin
     }
     if (object.sound && !object.sound->clip.empty()) need("sound", content + "/sounds/" + object.sound->clip + ".wav");
     if (object.image && !object.image->texture.empty())
-        need("image", content + "/art/" + frontend::imageArt(object.image->texture));
+        need("image", content + "/art/" + imageArt(object.image->texture));
     for (const auto& child : object.children) checkObject(engine, content, child);
 }
 

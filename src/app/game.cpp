@@ -10,7 +10,6 @@
 #include "engine/scene_error.hpp"
 #include "frontend/game_clock.hpp"
 #include "frontend/letterbox.hpp"
-#include "frontend/pictures.hpp"
 
 namespace app {
 namespace {
@@ -43,6 +42,7 @@ ads::sdk::SimSettings adSettings(const Options& o) {
     ads.deliverOnWorkerThread = o.adThreads;
     ads.autoCloseSeconds = o.headless ? o.adClose : 0;
     ads.off = o.ads == "off";
+    ads.pacedHandOvers = o.headless;  // headless runs repeat exactly from their seed
     return ads;
 }
 
@@ -98,8 +98,7 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     dumped_.assign(options_.dumps.size(), false);
     shot_.assign(options_.screenshots.size(), false);
     if (!options_.screenshots.empty()) {
-        pictures_ = std::make_unique<frontend::Pictures>(options_.width, options_.height, content_);
-        pictures_->addOverlay(*adOverlay_);
+        pictures_ = frontEnd().pictures(options_.width, options_.height, content_, *adOverlay_);
         const auto view = frontend::letterbox(options_.width, options_.height, engine::Camera{}.aspect);
         engine_->setViewport({static_cast<float>(view.w), static_cast<float>(view.h)});
     }
@@ -110,6 +109,7 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     } catch (...) {
         // As ~Game does, which does not run for a constructor that throws.
         adNetwork_->finishDelivery();
+        pictures_.reset();
         engine_.reset();
         ads::setNetworks({});
         throw;
@@ -146,7 +146,7 @@ void Game::checkSceneIndex(const char* flag, int index) const {
 
 // The ad network's worker stops first: its events post into the engine's main loop.
 Game::~Game() {
-    adNetwork_->finishDelivery();
+    finishAdEvents();
     pictures_.reset();
     engine_.reset();
     ads::setNetworks({});
@@ -193,8 +193,16 @@ bool Game::closeFullScreenAd() {
 }
 
 void Game::step() {
+    adNetwork_->handOverEvents();
     engine_->step(options_.dt);
     noteScene();
+}
+
+// No ad event is lost at the end: those still on their way, and those the last frame handed over,
+// reach their handlers.
+void Game::finishAdEvents() {
+    adNetwork_->finishDelivery();
+    engine_->runPosted();
 }
 
 std::optional<std::uint64_t> Game::replayEnd() const {
@@ -246,6 +254,7 @@ void Game::checkOutputs() const {
 }
 
 void Game::finishOutputs() {
+    finishAdEvents();
     if (logFile_.is_open()) logFile_.flush();
     if (traceFile_.is_open()) traceFile_.flush();
     checkOutputs();

@@ -8,14 +8,11 @@
 
 #include "ads/sdk/sim_network.hpp"
 #include "app/ad_overlay.hpp"
+#include "app/front_end.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/recording.hpp"
 #include "engine/engine.hpp"
-
-namespace frontend {
-class Pictures;
-}
 
 namespace app::autoplay {
 class Autoplay;
@@ -39,13 +36,13 @@ public:
     void beforeFrame(double dt);
     // True while something (a full-screen ad) covers the game and game time stands still.
     bool gameStopped() const;
-    // One frame of game time.
+    // One frame of game time; first the ad events whose turn has come reach the main loop.
     void step();
     // Writes the dumps and screenshots that are due by the current game time. Throws
     // std::runtime_error when an output (these, the log or the trace) could not be written.
     void writeDueOutputs();
-    // At the end of a run: flushes the log and the trace and writes the --record file, throwing as
-    // writeDueOutputs does.
+    // At the end of a run: runs the ad events still on their way, then flushes the log and the
+    // trace and writes the --record file, throwing as writeDueOutputs does.
     void finishOutputs();
     // The inputs so far as a recording (F9 in the window); throws std::runtime_error. False when
     // the run has outlived what is kept, so that the file lacks its start and cannot be replayed.
@@ -74,6 +71,7 @@ private:
     void adStep(AdStep step);
     void writeDump(const std::string& path) const;
     void checkOutputs() const;
+    void finishAdEvents();
 
     Options options_;
     std::string content_;
@@ -81,7 +79,7 @@ private:
     std::unique_ptr<ads::sdk::SimNetwork> adNetwork_;
     std::unique_ptr<AdOverlay> adOverlay_;
     std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<frontend::Pictures> pictures_;
+    std::unique_ptr<PictureTaker> pictures_;
     std::optional<InputScript> input_;
     std::optional<Replay> replay_;
     std::optional<std::uint64_t> replayedAds_;  // the frame whose recorded ad side has been played

@@ -3,10 +3,10 @@
 #include <exception>
 #include <iostream>
 
+#include "app/front_end.hpp"
 #include "app/game.hpp"
 #include "app/headless.hpp"
 #include "app/options.hpp"
-#include "app/windowed.hpp"
 #include "engine/strict.hpp"
 
 int main(int argc, char** argv) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         app::Options options = app::parseOptions(argc, argv);
         options.headless = options.headless || !options.screenshots.empty();  // pictures need no window
         app::Game game(options);
-        return options.headless ? app::runHeadless(game) : app::runWindowed(game);
+        return options.headless ? app::runHeadless(game) : app::frontEnd().runWindowed(game);
     } catch (const engine::StrictStop& e) {
         std::cerr << "tinkerlane: strict: " << e.what() << '\n';
         return 4;

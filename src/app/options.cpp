@@ -144,7 +144,8 @@ const std::vector<Flag>& flags() {
         {"--ad-latency", true, [](Options& o, auto& f, auto& v) {
              o.adLatency = toNumberWithin(f, v, 0, kLongestRun, "seconds from 0 to 1000000");
          }, "seconds an ad load takes (0.5)"},
-        {"--ad-threads", false, [](Options& o, auto&, auto&) { o.adThreads = true; }, "deliver ad events from a worker thread"},
+        {"--ad-threads", false, [](Options& o, auto&, auto&) { o.adThreads = true; },
+         "deliver ad events from a worker thread (headless: at frames fixed by the seed)"},
         {"--ad-close", true, [](Options& o, auto& f, auto& v) {
              o.adClose = toNumber(f, v);
              if (o.adClose <= 0 || o.adClose > kLongestRun)

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/drop_links.hpp"
 #include "app/game.hpp"
 #include "app/notice_overlay.hpp"
 #include "engine/strict.hpp"
@@ -18,11 +19,10 @@ void saveRecording(Game& game, NoticeOverlay& notice) {
     const std::string path = "tinkerlane-recording-" + std::to_string(game.engine().frame()) + ".json";
     try {
         if (game.saveRecording(path))
-            notice.show("Saved " + path + " (replay: tinkerlane --headless --input " + path + ")", kNoticeSeconds,
-                        false);
+            notice.show("Saved " + path + " (replay: tinkerlane --headless --input " + path + ")", kNoticeSeconds, false);
         else
-            notice.show("Saved " + path + ": the run's start is no longer kept, so it cannot be replayed",
-                        kNoticeSeconds, true);
+            notice.show("Saved " + path + ": the run's start is no longer kept, so it cannot be replayed", kNoticeSeconds,
+                        true);
     } catch (const std::runtime_error& e) {
         notice.show(e.what(), kNoticeSeconds, true);
     }
@@ -44,7 +44,6 @@ int runWindowed(Game& game) {
     frontend::SdlPlatform platform;
     engine::Engine& engine = game.engine();
     engine.setPlatform(&platform);
-    NoticeOverlay notice;
     frontend::WindowOptions window;
     window.fullscreen = o.fullscreen;
     window.width = o.width;
@@ -52,6 +51,7 @@ int runWindowed(Game& game) {
     window.renderer = o.renderer;
     window.mute = o.mute;
     window.contentFolder = game.contentFolder();
+    NoticeOverlay notice;
     frontend::FrameHooks hooks;
     hooks.beforeFrame = [&game, &notice](double dt) {
         notice.tick(dt);
@@ -64,6 +64,7 @@ int runWindowed(Game& game) {
     hooks.overlays.push_back(&game.adOverlay());
     hooks.overlays.push_back(&notice);
     hooks.playerPointer = !o.autoplay && o.input.empty();
+    hooks.dropLinks = dropLinks;
     hooks.saveRecording = [&] { saveRecording(game, notice); };
     hooks.reloadScene = [&] { reloadScene(game, notice); };
     int code = 0;
@@ -71,7 +72,7 @@ int runWindowed(Game& game) {
         code = frontend::runWindow(engine, window, hooks);
     } catch (const engine::StrictStop&) {
         engine.setPlatform(nullptr);
-        game.finishOutputs();
+        game.finishOutputs();  // the trace and the recording up to the fault
         throw;
     }
     engine.setPlatform(nullptr);

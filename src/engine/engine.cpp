@@ -103,6 +103,7 @@ void Engine::performLoad(int index) {
     removeDead();  // with the objects go their behaviours' tweens, calls and routines
     scene_ = std::move(next);
     sceneIndex_ = index;
+    sceneLoadFrame_ = frame_;
     updateClock();
     trace_.event("scene.load", {{"index", index}});
     instantiate(scene_, false);
@@ -236,7 +237,8 @@ void Engine::fault(std::string_view why) const {
 }
 
 void Engine::call(Behaviour& behaviour, std::string_view method, CallCause cause) {
-    trace_.event("call", {{"object", behaviour.object().name()}, {"method", method}, {"via", causeName(cause)}});
+    if (trace_.enabled())
+        trace_.event("call", {{"object", behaviour.object().name()}, {"method", method}, {"via", causeName(cause)}});
     const std::string label = std::string(behaviour.typeName()) + "." + std::string(method);
     runStep(label.c_str(), &behaviour.object(), [&] {
         if (behaviour.invoke(method)) return;
@@ -256,7 +258,7 @@ void Engine::post(std::function<void()> fn) {
     posted_.push_back(std::move(fn));
 }
 
-void Engine::drainPosted() {
+void Engine::runPosted() {
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(postedMutex_);
@@ -319,6 +321,8 @@ void Engine::removeDead() {
                 if (object->parent_ && !object->parent_->dying_) std::erase(object->parent_->children_, object.get());
                 byId_.erase(object->id_);
                 if (pressed_ == object->id_) pressed_ = 0;
+                forgetTweens(*object);
+                std::erase(particleObjects_, object.get());
             }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_ && o->behaviours_.empty(); });
     }
@@ -331,15 +335,13 @@ void Engine::step(double dt) {
     ++frame_;
     now_ += dt;
     updateClock();
-    drainPosted();
+    runPosted();
     dispatchPointer();
     runDueCalls();
     runDueRoutines();
     deliverCompletions();
     advanceTweens(dt);
-    for (auto& object : objects_)
-        if (object->particles)
-            advanceParticles(*object->particles, object->position(), static_cast<float>(dt), random_);
+    advanceParticleSystems(dt);
     removeDead();
     runPendingStarts();
     if (pendingScene_) {
@@ -347,6 +349,25 @@ void Engine::step(double dt) {
         pendingScene_.reset();
         performLoad(index);
     }
+}
+
+void Engine::watchParticles(GameObject& object) {
+    const auto at = std::lower_bound(particleObjects_.begin(), particleObjects_.end(), &object,
+                                     [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
+    if (at == particleObjects_.end() || *at != &object) particleObjects_.insert(at, &object);
+}
+
+void Engine::advanceParticleSystems(double dt) {
+    // A system that has stopped and whose last particle has gone has nothing to do until it
+    // plays again, which watches it again.
+    std::size_t kept = 0;
+    for (GameObject* object : particleObjects_) {
+        if (!object->particles) continue;
+        ParticleSystem& system = *object->particles;
+        advanceParticles(system, object->position(), static_cast<float>(dt), random_);
+        if (system.playing || !system.particles.empty()) particleObjects_[kept++] = object;
+    }
+    particleObjects_.resize(kept);
 }
 
 bool Engine::drawsBefore(const GameObject& a, const GameObject& b) {

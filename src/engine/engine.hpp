@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,6 +62,9 @@ public:
     SceneData readScene(int index) const;
     void loadScene(int index);  // takes effect at the end of the frame
     int sceneIndex() const { return sceneIndex_; }
+    // The frame at whose end the current scene was loaded (0 for the first): none of the scene's
+    // own frames has run while frame() still equals it.
+    std::uint64_t sceneLoadFrame() const { return sceneLoadFrame_; }
     int sceneCount() const { return static_cast<int>(sceneTable_.size()); }
     const SceneData& sceneData() const { return scene_; }
 
@@ -111,7 +115,9 @@ public:
     void pauseTweens(GameObject& target);
     void resumeTweens(GameObject& target);
     void stopTweens(GameObject& target);
-    std::size_t runningTweens() const;
+    std::size_t runningTweens() const { return tweens_.size(); }
+    std::span<Tween> tweensOf(const GameObject& target);
+    std::span<const Tween> tweensOf(const GameObject& target) const;
 
     // Delayed and repeating calls, and routines, all owned by a behaviour.
     void invokeLater(Behaviour& owner, std::string_view method, double seconds);
@@ -126,6 +132,9 @@ public:
     bool pointerDown() const { return pointerDown_; }
     Vec3 pointerWorld() const { return camera().screenToWorld({pointerScreen_.x, pointerScreen_.y, 0}, viewport_); }
     GameObject* pressedObject() const { return tryFindId(pressed_); }
+    // The button the pointer holds: pressed while enabled, still enabled, and the pointer, still
+    // down, on it, so that a release now would tap it. None once it slides off or lets go.
+    GameObject* heldButton() const;
     GameObject* topmostHit(Vec2 world) const;
     void setViewport(Vec2 pixels) { viewport_ = pixels; }
     Vec2 viewport() const { return viewport_; }
@@ -146,8 +155,12 @@ public:
 
     // Thread-safe: `fn` runs on the main loop at the start of the next frame.
     void post(std::function<void()> fn);
+    // Runs what was posted so far, as a frame does first; for the end of a run, when no frame follows.
+    void runPosted();
 
 private:
+    friend class GameObject;  // its tweens and particle systems live here
+    struct ByObject;
     struct Call {
         BehaviourId owner;
         std::string method;
@@ -162,7 +175,9 @@ private:
         double wakeAt;
         std::uint64_t frame;
         bool waiting;
-        std::string label;  // "Type.method" of the call that started it
+        // "Type.method (routine)" of the call that started it; on the heap, so that it stays put
+        // while the routine runs and starts others
+        std::unique_ptr<const std::string> label;
     };
     // The step running now, for strict mode's report.
     struct StepPlace {
@@ -179,7 +194,6 @@ private:
     void performLoad(int index);
     void removeDead();
     void forget(Behaviour& behaviour);
-    void drainPosted();
     void dispatchPointer();
     void runDueCalls();
     void runDueRoutines();
@@ -188,12 +202,17 @@ private:
     void advanceTweens(double dt);
     void advanceTween(GameObject& object, Tween& tween, double dt);
     void beginTween(GameObject& object, Tween& tween);
+    Tween* findTween(ObjectId object, std::uint64_t serial);
+    void forgetTweens(const GameObject& object);
+    void watchParticles(GameObject& object);
+    void advanceParticleSystems(double dt);
     void updateClock();
 
     EngineConfig config_;
     std::vector<std::string> sceneTable_;
     SceneData scene_;
     int sceneIndex_ = -1;
+    std::uint64_t sceneLoadFrame_ = 0;
     std::optional<int> pendingScene_;
 
     double now_ = 0;
@@ -214,6 +233,18 @@ private:
     bool strict_ = false;
     StepPlace step_;
     std::function<void()> stepObserver_;
+
+    // Every tween, ordered by object creation and then by request: the order they advance in.
+    std::vector<Tween> tweens_;
+    bool tweensToSweep_ = false;  // some ended without a completion, or were dropped
+    // Tweens that ended with a completion to call, as they ended, until it is called or they go.
+    struct Ended {
+        ObjectId object;
+        std::uint64_t serial;
+    };
+    std::vector<Ended> ended_, due_;
+    // Objects whose particle system has played and may still be live, in creation order.
+    std::vector<GameObject*> particleObjects_;
 
     Vec2 pointerScreen_;
     bool pointerDown_ = false;

@@ -56,7 +56,8 @@ void Engine::runDueCalls() {
 void Engine::startRoutine(Behaviour& owner, Routine routine) {
     Routine::Handle handle = routine.release();
     handle.promise().engine = this;
-    routines_.push_back({owner.id(), handle, 0, frame_, false, step_.what ? step_.what : "routine"});
+    routines_.push_back({owner.id(), handle, 0, frame_, false,
+                         std::make_unique<const std::string>(std::string(step_.what ? step_.what : "a step") + " (routine)")});
     resume(routines_.back());
 }
 
@@ -72,10 +73,9 @@ void Engine::scheduleWake(Routine::Handle handle, double seconds) {
 void Engine::resume(RoutineSlot& slot) {
     const Routine::Handle handle = slot.handle;
     slot.waiting = false;
-    const std::string label = slot.label + " (routine)";
     const Behaviour* owner = behaviourById(slot.owner);
     const StepPlace outer = step_;
-    step_ = {label.c_str(), owner ? owner->object().id() : 0};
+    step_ = {slot.label->c_str(), owner ? owner->object().id() : 0};
     handle.resume();  // may start further routines: `slot` is not used after this
     if (!handle.done()) {
         step_ = outer;

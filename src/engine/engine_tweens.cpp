@@ -13,6 +13,16 @@ constexpr double kEpsilon = 1e-9;  // frames of 1/60 s do not add up to whole se
 
 std::string_view kindNames[] = {"move", "rotate", "scale", "shakeScale"};
 
+}  // namespace
+
+// Orders tweens and object ids by object, for searching Engine::tweens_.
+struct Engine::ByObject {
+    bool operator()(const Tween& t, ObjectId id) const { return t.objectId < id; }
+    bool operator()(ObjectId id, const Tween& t) const { return id < t.objectId; }
+};
+
+namespace {
+
 float normalisedAngle(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     return a < 0 ? a + 360 : a;
@@ -30,10 +40,13 @@ Vec3 currentValue(const GameObject& object, const TweenRequest& request) {
 
 void writeValue(GameObject& object, const TweenRequest& request, Vec3 value) {
     // Only the named axes change; the others keep whatever they hold at this moment.
-    Vec3 v = currentValue(object, request);
-    for (int axis = 0; axis < 3; ++axis) {
-        const auto& target = axis == 0 ? request.target.x : axis == 1 ? request.target.y : request.target.z;
-        if (target) v[axis] = value[axis];
+    const Axes& named = request.target;
+    Vec3 v = value;
+    if (!named.x || !named.y || !named.z) {
+        v = currentValue(object, request);
+        if (named.x) v.x = value.x;
+        if (named.y) v.y = value.y;
+        if (named.z) v.z = value.z;
     }
     switch (request.kind) {
         case TweenKind::Move: request.local ? object.setLocalPosition(v) : object.setPosition(v); break;
@@ -63,15 +76,43 @@ std::string_view kindName(TweenKind kind) { return kindNames[static_cast<int>(ki
 
 void Engine::tween(GameObject& target, TweenRequest request, BehaviourId owner) {
     Tween t;
+    t.object = &target;
+    t.objectId = target.id();
     t.request = std::move(request);
     t.owner = owner;
     t.serial = ++serial_;
     t.createdFrame = frame_;
-    target.tweens_.push_back(std::move(t));
+    // After the object's own tweens: they were all requested before this one.
+    const auto at = std::upper_bound(tweens_.begin(), tweens_.end(), t.objectId,
+                                     [](ObjectId id, const Tween& other) { return id < other.objectId; });
+    tweens_.insert(at, std::move(t));
+}
+
+std::span<Tween> Engine::tweensOf(const GameObject& target) {
+    const auto [first, last] = std::equal_range(tweens_.begin(), tweens_.end(), target.id(), ByObject{});
+    return {first, last};
+}
+
+std::span<const Tween> Engine::tweensOf(const GameObject& target) const {
+    const auto [first, last] = std::equal_range(tweens_.begin(), tweens_.end(), target.id(), ByObject{});
+    return {first, last};
+}
+
+Tween* Engine::findTween(ObjectId object, std::uint64_t serial) {
+    auto first = std::lower_bound(tweens_.begin(), tweens_.end(), object, ByObject{});
+    for (; first != tweens_.end() && first->objectId == object; ++first)
+        if (first->serial == serial) return &*first;
+    return nullptr;
+}
+
+void Engine::forgetTweens(const GameObject& object) {
+    const std::span<Tween> gone = tweensOf(object);
+    const auto first = tweens_.begin() + (gone.data() - tweens_.data());
+    tweens_.erase(first, first + static_cast<std::ptrdiff_t>(gone.size()));
 }
 
 void Engine::beginTween(GameObject& object, Tween& t) {
-    for (Tween& other : object.tweens_) {
+    for (Tween& other : tweensOf(object)) {
         if (&other == &t || !other.started || other.finished || other.dropped || other.request.kind != t.request.kind)
             continue;
         if (other.request == t.request) {
@@ -106,8 +147,9 @@ void Engine::beginTween(GameObject& object, Tween& t) {
     } else {
         t.passLength = t.request.seconds.value_or(1.0);
     }
-    trace_.event("tween.start", {{"object", object.name()}, {"kind", kindName(t.request.kind)},
-                                 {"to", {t.to.x, t.to.y, t.to.z}}, {"length", t.passLength}});
+    if (trace_.enabled())
+        trace_.event("tween.start", {{"object", object.name()}, {"kind", kindName(t.request.kind)},
+                                     {"to", {t.to.x, t.to.y, t.to.z}}, {"length", t.passLength}});
 }
 
 void Engine::advanceTween(GameObject& object, Tween& t, double dt) {
@@ -115,14 +157,19 @@ void Engine::advanceTween(GameObject& object, Tween& t, double dt) {
     if (!t.started) {
         if (t.clock + kEpsilon < t.request.delaySeconds) return;
         beginTween(object, t);
-        if (t.dropped) return;
+        if (t.dropped) {
+            tweensToSweep_ = true;
+            return;
+        }
     }
     const double active = t.clock - t.request.delaySeconds;
     if (t.request.loopKind == Loop::None || t.passLength <= 0) {
         if (active + kEpsilon >= t.passLength) {
             writeValue(object, t.request, t.request.kind == TweenKind::ShakeScale ? t.from : t.to);
             t.finished = true;
-            trace_.event("tween.end", {{"object", object.name()}, {"kind", kindName(t.request.kind)}});
+            if (t.request.completion.empty()) tweensToSweep_ = true;
+            else ended_.push_back({t.objectId, t.serial});
+            if (trace_.enabled()) trace_.event("tween.end", {{"object", object.name()}, {"kind", kindName(t.request.kind)}});
             return;
         }
         writeValue(object, t.request, passValue(t, active / t.passLength, false, random_));
@@ -143,60 +190,43 @@ void Engine::advanceTween(GameObject& object, Tween& t, double dt) {
 }
 
 void Engine::advanceTweens(double dt) {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject& object = *objects_[i];
-        auto& list = object.tweens_;
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            Tween& t = list[k];
-            if (t.paused || t.finished || t.dropped || t.createdFrame >= frame_) continue;
-            advanceTween(object, t, dt);
-        }
-        std::erase_if(list, [](const Tween& t) { return t.dropped || (t.finished && t.request.completion.empty()); });
-    }
+    for (Tween& t : tweens_)
+        if (!t.paused && !t.finished && !t.dropped && t.createdFrame < frame_) advanceTween(*t.object, t, dt);
+    if (!tweensToSweep_) return;
+    tweensToSweep_ = false;
+    std::erase_if(tweens_, [](const Tween& t) { return t.dropped || (t.finished && t.request.completion.empty()); });
 }
 
 void Engine::deliverCompletions() {
     // Collected first, then each looked up again just before its call: an earlier completion of
-    // the same pass may have stopped (dropped) or paused (withheld) it.
-    struct Due {
-        std::uint64_t serial;
-        ObjectId object;
-    };
-    std::vector<Due> due;
-    for (const auto& object : objects_)
-        for (const Tween& t : object->tweens_)
-            if (t.finished && !t.paused) due.push_back({t.serial, object->id_});
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.serial < b.serial; });
-    for (const Due& d : due) {
-        GameObject* object = tryFindId(d.object);
-        if (!object) continue;
-        auto& list = object->tweens_;
-        auto it = std::find_if(list.begin(), list.end(), [&](const Tween& t) { return t.serial == d.serial; });
-        if (it == list.end() || it->paused) continue;
-        const BehaviourId owner = it->owner;
-        const std::string method = std::move(it->request.completion);
-        list.erase(it);
+    // the same pass may have stopped (removed) or paused (withheld) it.
+    std::erase_if(ended_, [this](const Ended& e) { return !findTween(e.object, e.serial); });
+    due_.clear();
+    for (const Ended& e : ended_)
+        if (!findTween(e.object, e.serial)->paused) due_.push_back(e);
+    std::sort(due_.begin(), due_.end(), [](const Ended& a, const Ended& b) { return a.serial < b.serial; });
+    for (const Ended& d : due_) {
+        Tween* t = findTween(d.object, d.serial);
+        if (!t || t->paused) continue;
+        const BehaviourId owner = t->owner;
+        const std::string method = std::move(t->request.completion);
+        tweens_.erase(tweens_.begin() + (t - tweens_.data()));
+        std::erase_if(ended_, [&](const Ended& e) { return e.serial == d.serial; });
         if (Behaviour* b = behaviourById(owner)) call(*b, method, CallCause::Completion);
     }
 }
 
 void Engine::pauseTweens(GameObject& target) {
-    for (Tween& t : target.tweens_) t.paused = true;
+    for (Tween& t : tweensOf(target)) t.paused = true;
 }
 
 void Engine::resumeTweens(GameObject& target) {
-    for (Tween& t : target.tweens_) t.paused = false;
+    for (Tween& t : tweensOf(target)) t.paused = false;
 }
 
 void Engine::stopTweens(GameObject& target) {
-    target.tweens_.clear();
+    forgetTweens(target);  // the ended ones' completions go with them
     trace_.event("tween.stop", {{"object", target.name()}});
-}
-
-std::size_t Engine::runningTweens() const {
-    std::size_t n = 0;
-    for (const auto& object : objects_) n += object->tweens_.size();
-    return n;
 }
 
 }  // namespace engine

@@ -48,36 +48,52 @@ GameObject::GameObject(Engine& engine, ObjectId id, std::string name)
 
 GameObject::~GameObject() = default;
 
-Affine GameObject::worldMatrix() const {
+void GameObject::placeInWorld() const {
     const Affine local = localMatrix(localPosition_, localRotation_.z, localScale_);
-    return parent_ ? parent_->worldMatrix() * local : local;
+    if (parent_) {
+        const World& p = parent_->world();
+        world_ = {p.matrix * local, p.rotationZ + localRotation_.z,
+                  {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
+    } else {
+        world_ = {local, localRotation_.z, localScale_};
+    }
+    worldStale_ = false;
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->worldMatrix().apply(localPosition_) : localPosition_; }
+void GameObject::markStale() {
+    worldStale_ = true;
+    for (GameObject* child : children_) child->moved();
+}
+
+std::span<Tween> GameObject::tweens() { return engine_.tweensOf(*this); }
+
+std::span<const Tween> GameObject::tweens() const { return engine_.tweensOf(*this); }
+
+Vec3 GameObject::position() const { return parent_ ? parent_->world().matrix.apply(localPosition_) : localPosition_; }
 
 Vec3 GameObject::rotation() const {
     if (!parent_) return localRotation_;
-    return {localRotation_.x, localRotation_.y, parent_->rotation().z + localRotation_.z};
+    return {localRotation_.x, localRotation_.y, parent_->world().rotationZ + localRotation_.z};
 }
 
 Vec3 GameObject::lossyScale() const {
     if (!parent_) return localScale_;
-    const Vec3 p = parent_->lossyScale();
+    const Vec3 p = parent_->world().scale;
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
 void GameObject::setPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->worldMatrix().inverse().apply(world) : world;
+    setLocalPosition(parent_ ? parent_->worldMatrix().inverse().apply(world) : world);
 }
 
 void GameObject::setLossyScale(Vec3 world) {
     const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-    localScale_ = {safeDivide(world.x, parentScale.x), safeDivide(world.y, parentScale.y),
-                   safeDivide(world.z, parentScale.z)};
+    setLocalScale({safeDivide(world.x, parentScale.x), safeDivide(world.y, parentScale.y),
+                   safeDivide(world.z, parentScale.z)});
 }
 
 void GameObject::setRotation(Vec3 world) {
-    localRotation_ = {world.x, world.y, world.z - (parent_ ? parent_->rotation().z : 0)};
+    setLocalRotation({world.x, world.y, world.z - (parent_ ? parent_->rotation().z : 0)});
 }
 
 void GameObject::setParent(GameObject* parent) {
@@ -86,6 +102,7 @@ void GameObject::setParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    markStale();
     setLossyScale(scale);
     setRotation(rotation);
     setPosition(position);
@@ -146,6 +163,7 @@ void GameObject::stopSound() {
 void GameObject::playParticles() {
     if (!particles) missing(*this, "particle system");
     engine::playParticles(*particles);
+    engine_.watchParticles(*this);
     engine_.trace().event("particles.play", {{"object", name_}});
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,9 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Vec3 localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Vec3 r) { localRotation_ = r; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; moved(); }
+    void setLocalRotation(Vec3 r) { localRotation_ = r; moved(); }
+    void setLocalScale(Vec3 s) { localScale_ = s; moved(); }
 
     Vec3 position() const;
     Vec3 rotation() const;
@@ -58,8 +59,8 @@ public:
     void setPosition(Vec3 world);
     void setRotation(Vec3 world);
     void setLossyScale(Vec3 world);  // axis by axis, as lossyScale() composes it
-    void rotateZ(float degrees) { localRotation_.z += degrees; }
-    Affine worldMatrix() const;
+    void rotateZ(float degrees) { localRotation_.z += degrees; moved(); }
+    Affine worldMatrix() const { return world().matrix; }
 
     // Parenting keeps the world placement; from then on the object moves with its parent.
     GameObject* parent() const { return parent_; }
@@ -90,8 +91,9 @@ public:
     template <class B>
     B* behaviour() const;
 
-    std::vector<Tween>& tweens() { return tweens_; }
-    const std::vector<Tween>& tweens() const { return tweens_; }
+    // Its tweens in request order: waiting, running, or ended with a completion still to come.
+    std::span<Tween> tweens();
+    std::span<const Tween> tweens() const;
 
     // Shown or hidden as a whole, with its children: a hidden object is neither drawn nor hit.
     bool activeSelf() const { return active_; }
@@ -105,16 +107,35 @@ public:
 private:
     friend class Engine;
 
-    Engine& engine_;
-    ObjectId id_;
-    std::string name_;
+    // The world placement, worked out again only after this object or one above it moved. An
+    // object marked stale has every descendant marked too, so marking stops at a stale one.
+    struct World {
+        Affine matrix;
+        float rotationZ = 0;
+        Vec3 scale;
+    };
+    const World& world() const {
+        if (worldStale_) placeInWorld();
+        return world_;
+    }
+    void placeInWorld() const;
+    void moved() {
+        if (!worldStale_) markStale();
+    }
+    void markStale();
+
+    // The placement first: it is what the tweens write every frame.
     Vec3 localPosition_;
     Vec3 localRotation_;
     Vec3 localScale_{1, 1, 1};
+    mutable bool worldStale_ = true;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
+    mutable World world_;
+    Engine& engine_;
+    ObjectId id_;
+    std::string name_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
-    std::vector<Tween> tweens_;
     bool persistent_ = false;
     bool active_ = true;
     bool dying_ = false;

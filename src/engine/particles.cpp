@@ -66,13 +66,21 @@ void emit(ParticleSystem& system, const Preset& preset, Vec3 emitter, Random& ra
     system.particles.push_back(p);
 }
 
-void age(Particle& p, const Preset& preset, float dt) {
+// What one frame does to every particle of a system alike, worked out once a frame.
+struct Ageing {
+    float dt, kept, shrunk;
+    Ageing(const Preset& preset, float frame)
+        : dt(frame), kept(std::max(0.0f, 1 - preset.drag * frame)), shrunk(std::exp(-preset.shrink * frame)) {}
+};
+
+void age(Particle& p, const Preset& preset, const Ageing& frame) {
+    const float dt = frame.dt;
     p.age += dt;
-    p.velocity = p.velocity * std::max(0.0f, 1 - preset.drag * dt);
+    p.velocity = p.velocity * frame.kept;
     p.velocity.y += preset.gravity * dt;
     p.position = p.position + p.velocity * dt;
     p.angle += p.spin * dt;
-    p.size *= std::exp(-preset.shrink * dt);
+    p.size *= frame.shrunk;
     const float t = p.age / p.life;
     const float fade = t <= preset.fadeFrom ? 1 : std::max(0.0f, (1 - t) / (1 - preset.fadeFrom));
     p.colour.a = preset.colours[static_cast<std::size_t>(p.look)].a * fade;
@@ -94,7 +102,10 @@ void stopParticles(ParticleSystem& system) { system.playing = false; }
 void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& random) {
     const Preset* preset = findPreset(system.preset);
     if (!preset) return;
-    for (auto& p : system.particles) age(p, *preset, dt);
+    if (!system.particles.empty()) {
+        const Ageing frame(*preset, dt);
+        for (auto& p : system.particles) age(p, *preset, frame);
+    }
     std::erase_if(system.particles, [](const Particle& p) { return p.age >= p.life; });
     if (!system.playing) return;
     if (system.playTime == 0)

@@ -10,6 +10,7 @@ namespace engine {
 class StrictStop : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    ~StrictStop() override;
 };
 
 }  // namespace engine

@@ -54,20 +54,25 @@ inline TweenRequest shakeScale(Axes amount) { return {.kind = TweenKind::ShakeSc
 
 using BehaviourId = std::uint64_t;
 
+class GameObject;
+
 // A running tween. `clock` counts unpaused seconds since the request; the tween starts once
-// the clock passes the delay, reading its start values then.
+// the clock passes the delay, reading its start values then. What every frame reads comes
+// first, the request after it.
 struct Tween {
-    TweenRequest request;
-    BehaviourId owner = 0;  // whose method `onComplete` names
-    std::uint64_t serial = 0;
-    std::uint64_t createdFrame = 0;
-    double clock = 0;
-    double passLength = 0;
-    Vec3 from, to;
+    GameObject* object = nullptr;
+    std::uint32_t objectId = 0;  // the engine keeps its tweens ordered by object, then request
     bool started = false;
     bool paused = false;
     bool finished = false;  // reached its end; the completion is due on a later frame
     bool dropped = false;
+    double clock = 0;
+    double passLength = 0;
+    Vec3 from, to;
+    std::uint64_t createdFrame = 0;
+    std::uint64_t serial = 0;
+    BehaviourId owner = 0;  // whose method `onComplete` names
+    TweenRequest request;
 };
 
 }  // namespace engine

@@ -29,3 +29,12 @@ expect(0 --seconds 1 --size 320x180 --screenshot 0.9=${OUT}/text.png)  # the tit
 set(strict_scenes ${CMAKE_CURRENT_LIST_DIR}/fixtures/strict)
 expect(4 --seconds 1 --scenes ${strict_scenes} --strict)
 expect(0 --seconds 1 --scenes ${strict_scenes})
+
+# The input script and the sprite collections are read as boundedly as the scenes.
+string(REPEAT "[" 20000 deep)
+file(WRITE ${OUT}/deep_input.json "${deep}")
+expect(2 --seconds 1 --input ${OUT}/deep_input.json)
+file(WRITE ${OUT}/huge_input.json "[{\"t\": 1e400, \"x\": 0, \"y\": 0, \"down\": true}]")
+expect(2 --seconds 1 --input ${OUT}/huge_input.json)
+file(WRITE ${OUT}/bad_collections/art/collections.json "{\"menu\": {\"title\": \"../../../etc/passwd\"}}")
+expect(2 --seconds 1 --content ${OUT}/bad_collections)

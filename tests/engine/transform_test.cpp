@@ -144,5 +144,44 @@ TEST_F(TransformTest, ObjectsAreFoundByTheirExactName) {
     }
 }
 
+// World placements are kept between reads; every way an object above moves must show below it.
+TEST_F(TransformTest, AKeptWorldPlacementFollowsEveryMoveAbove) {
+    const std::pair<const char*, std::function<void(GameObject& top, GameObject& middle)>> moves[] = {
+        {"top moved", [](GameObject& top, GameObject&) { top.setPosition({-3, 2, 1}); }},
+        {"top turned", [](GameObject& top, GameObject&) { top.rotateZ(30); }},
+        {"top scaled in the world", [](GameObject& top, GameObject&) { top.setLossyScale({2, 0.5f, 1}); }},
+        {"middle turned in the world", [](GameObject&, GameObject& middle) { middle.setRotation({0, 0, -45}); }},
+        {"middle moved locally", [](GameObject&, GameObject& middle) { middle.setLocalPosition({1, -1, 0}); }},
+        {"middle taken out", [](GameObject&, GameObject& middle) { middle.setParent(nullptr); }},
+    };
+    for (const auto& [what, move] : moves) {
+        GameObject& top = engine_->createObject("top");
+        GameObject& middle = engine_->createObject("middle", &top);
+        GameObject& bottom = engine_->createObject("bottom", &middle);
+        place(top, {{2, 1, 0}, 20, {1.5f, 1.5f, 1}});
+        place(middle, {{1, 0, 0}, 10, {1, 2, 1}});
+        place(bottom, {{0, 1, 0.5f}, -5, {0.5f, 1, 1}});
+        for (GameObject* o : {&top, &middle, &bottom}) o->worldMatrix();  // kept from here on
+        move(top, middle);
+
+        // The same tree built afresh has never had a placement kept.
+        GameObject& freshTop = engine_->createObject("freshTop");
+        GameObject& freshMiddle = engine_->createObject("freshMiddle", middle.parent() ? &freshTop : nullptr);
+        GameObject& freshBottom = engine_->createObject("freshBottom", &freshMiddle);
+        const std::pair<GameObject*, GameObject*> twins[] = {{&top, &freshTop}, {&middle, &freshMiddle}, {&bottom, &freshBottom}};
+        for (const auto& [kept, fresh] : twins) {
+            fresh->setLocalPosition(kept->localPosition());
+            fresh->setLocalRotation(kept->localRotation());
+            fresh->setLocalScale(kept->localScale());
+        }
+        for (const auto& [kept, fresh] : twins) {
+            EXPECT_EQ(kept->position(), fresh->position()) << what << ": " << kept->name();
+            EXPECT_EQ(kept->rotation(), fresh->rotation()) << what << ": " << kept->name();
+            EXPECT_EQ(kept->lossyScale(), fresh->lossyScale()) << what << ": " << kept->name();
+            expectSamePlacement(kept->worldMatrix(), fresh->worldMatrix(), what);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -82,9 +82,11 @@ std::optional<Gesture> PaintActor::choose(const Context& context) {
     if (colours.empty()) return std::nullopt;
     if (round_ != colours.front()->tappableSince) {
         round_ = colours.front()->tappableSince;
+        // Next shows once the car is painted, also when the painting was before the autoplay joined.
         // A fixed colour is painted once: another pick could only be a different colour.
-        paintAgain_ = picks_ == 0 || (!context.choices.colour && picks_ < kMostPicks &&
-                                      std::bernoulli_distribution(kAgainChance)(context.random));
+        const bool painted = picks_ > 0 || (next && next->tappable);
+        paintAgain_ = !painted || (!context.choices.colour && picks_ < kMostPicks &&
+                                   std::bernoulli_distribution(kAgainChance)(context.random));
     }
     if (paintAgain_) {
         std::erase_if(colours, [this](const WatchedButton* b) { return b->object->name() == lastPick_; });

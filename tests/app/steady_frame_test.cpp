@@ -1,0 +1,68 @@
+// A steady headless frame allocates nothing: a station waiting for the player with its hints and
+// ambient tweens looping, and the particle bursts of a celebration while they fly. Every allocation of the process is
+// counted, so this test has a binary of its own.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <gtest/gtest.h>
+
+#include "support/headless_game.hpp"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Allocations made by `frames` frames of the game.
+long allocationsOver(testsupport::HeadlessGame& game, int frames) {
+    const long before = allocations.load();
+    for (int i = 0; i < frames; ++i) game.frame();
+    return allocations.load() - before;
+}
+
+struct Steady {
+    const char* what;
+    int scene;
+    double settle;  // game seconds until nothing but the steady motion is left
+    double celebrateAt;  // plays the celebration's bursts then, or never (< 0)
+};
+
+class SteadyFrame : public ::testing::TestWithParam<Steady> {};
+
+TEST_P(SteadyFrame, AllocatesNothing) {
+    const Steady& c = GetParam();
+    testsupport::TempDir dir;
+    app::Options options = testsupport::headlessOptions(dir);
+    options.trace.clear();  // events built for a trace that is off would allocate
+    options.ads = "off";
+    options.scene = c.scene;
+    testsupport::HeadlessGame game(options);
+    game.runUntil(c.settle);
+    if (c.celebrateAt >= 0) {
+        for (const char* burst : {"1", "2", "3", "4", "5"}) game.engine().find(burst).playParticles();
+        game.runFor(0.05);  // the first bursts size the particle stores
+    }
+    EXPECT_EQ(allocationsOver(game, 30), 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame,
+                         ::testing::Values(Steady{"the frame station idling", 2, 1, -1},
+                                           Steady{"the frame station celebrating", 2, 1, 1},
+                                           Steady{"the body-parts station waiting", 3, 12, -1},
+                                           Steady{"the front-parts station waiting", 4, 12, -1},
+                                           Steady{"the paint shop waiting", 6, 8, -1}));
+
+}  // namespace
