@@ -74,7 +74,7 @@ TEST(DebugOverlay, ItsPanelShowsTheGameThroughAndButtonsWithoutCollidersAreOutli
     FixtureScene scene;
     pointAt(scene.engine, {5, -3});
     Pictures pictures(1280, 720, frontend_test::kFixtureContent);
-    Fonts fonts;
+    Fonts fonts({frontend_test::kFixtureContent + "/fonts"});
     TextCache text(pictures.renderer(), fonts);
     DebugOverlay debugOverlay(pictures.renderer(), text);
     debugOverlay.toggle();
