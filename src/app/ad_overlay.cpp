@@ -70,10 +70,12 @@ bool AdOverlay::back() {
 
 void AdOverlay::closeByButton() {
     const auto ad = network_.fullScreenAd();
-    if (ad && ad->closeOffered)
-        dismiss_(AdStep::Kind::Close);
-    else if (ad && ad->skipOffered)
-        dismiss_(AdStep::Kind::Skip);
+    if (!ad || (!ad->closeOffered && !ad->skipOffered)) return;
+    const AdStep::Kind kind = ad->closeOffered ? AdStep::Kind::Close : AdStep::Kind::Skip;
+    if (dismiss_)
+        dismiss_(kind);
+    else
+        kind == AdStep::Kind::Close ? network_.closeFullScreen() : network_.skipFullScreen();
 }
 
 }  // namespace app

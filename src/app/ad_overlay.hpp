@@ -13,8 +13,9 @@ namespace app {
 
 class AdOverlay : public frontend::Overlay {
 public:
-    // `dismiss` closes or skips the ad on screen, so that the game keeps it with its inputs.
-    AdOverlay(ads::sdk::SimNetwork& network, std::function<void(AdStep::Kind)> dismiss)
+    // `dismiss` closes or skips the ad on screen, so that the game keeps it with its inputs;
+    // without one the overlay tells the network itself.
+    explicit AdOverlay(ads::sdk::SimNetwork& network, std::function<void(AdStep::Kind)> dismiss = {})
         : network_(network), dismiss_(std::move(dismiss)) {}
 
     void draw(frontend::OverlayCanvas& canvas) override;
