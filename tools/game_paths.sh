@@ -89,14 +89,14 @@ done <<< "$paths"
 
 if [ -z "$only" ] && [ $failed -eq 0 ]; then
   first=$(echo $seeds | cut -d' ' -f1)
-  "$binary" --headless --autoplay --strict --loops 2 --seconds 3000 --seed "$first" "${scenes[@]}" --ad-fill 0.5 \
+  "$binary" --headless --autoplay --strict --loops 2 --seconds 3000 --seed "$first" "${scenes[@]}" --ad-fill 0.5 --ad-threads \
     --trace "$work/recorded.jsonl" --record "$work/recording.json" 2>"$work/recorded.err" &&
     "$binary" --headless --strict "${scenes[@]}" --input "$work/recording.json" --trace "$work/replayed.jsonl" \
       2>"$work/replayed.err"
   if [ $? -eq 0 ] && cmp -s "$work/recorded.jsonl" "$work/replayed.jsonl"; then
-    echo "replay of a recorded run (seed $first, ads at random): the same trace, $(wc -l < "$work/recorded.jsonl") events"
+    echo "replay of a recorded run (seed $first, ads at random from a worker thread): the same trace, $(wc -l < "$work/recorded.jsonl") events"
   else
-    echo "replay of a recorded run (seed $first, ads at random): FAILED, the traces differ"
+    echo "replay of a recorded run (seed $first, ads at random from a worker thread): FAILED, the traces differ"
     failed=1
   fi
 fi

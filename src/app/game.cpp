@@ -182,7 +182,12 @@ void Game::adStep(AdStep step) {
     }
 }
 
-bool Game::gameStopped() const { return adNetwork_->isCovering(); }
+// A replay runs every frame the recorded run ran: the window may finish a frame's steps after an
+// ad has come up.
+bool Game::gameStopped() const {
+    if (replay_ && engine_->frame() < replay_->frames()) return false;
+    return adNetwork_->isCovering();
+}
 
 void Game::dismissAd(AdStep::Kind kind) { adStep({kind}); }
 

@@ -97,6 +97,23 @@ TEST(RecordReplay, AScriptsInputsAreRecordedAsTheEngineReadThem) {
     EXPECT_TRUE(readAll(recording.trace) == readAll(replay.trace));
 }
 
+// The window may run the rest of a frame's steps after an ad has come up, before it sees the ad:
+// a replay runs the frames the recording ran, covered or not.
+TEST(RecordReplay, AReplayRunsEveryRecordedFrameEvenUnderAnAd) {
+    TempDir dir;
+    std::ofstream(dir / "window.json")
+        << R"({"recording": {"seed": 1, "dt": 0.016666666666666666, "scene": 0, "ads": "sim", "adFill": 1,
+                             "adLatency": 0.5, "adThreads": false, "adAutoClose": 0, "from": 1, "frames": 720},
+               "events": [
+                 {"t": 4.533333, "frame": 272, "x": -0.5, "y": -0.4165, "down": true, "screen": [604, 390], "view": [1280, 720]},
+                 {"t": 4.633333, "frame": 278, "x": -0.5, "y": -0.4165, "down": false, "screen": [604, 390], "view": [1280, 720]}]})";
+    app::Options replay = testsupport::headlessOptions(dir);
+    replay.input = (dir / "window.json").string();
+    const auto run = testsupport::runHeadless(replay);
+    ASSERT_TRUE(run.trace.first("ad", {{"kind", "interstitial"}, {"what", "show"}})) << "the play tap leads to the ad";
+    EXPECT_TRUE(run.trace.first("scene.load", {{"index", 2}})) << "the loading pause ran its 7 s under the ad";
+}
+
 TEST(RecordReplay, ABadRecordingIsRefusedWithOneLineNamingThePlace) {
     const std::string settings = R"("seed": 1, "dt": 0.016666666666666666, "scene": 0, "ads": "sim", "adFill": 1,
                                     "adLatency": 0.5, "adThreads": false, "adAutoClose": 1.5, "frames": 100)";
