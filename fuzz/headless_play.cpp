@@ -44,6 +44,7 @@ void playHeadless(app::Options options) {
     flow::GameManager& colours = flow::GameManager::Instance();
     colours.red = colours.yellow = colours.purple = colours.black = colours.blue = colours.pink = false;
     options.headless = true;
+    if (options.content.empty()) options.content = TL_CONTENT_DIR;
     app::Game game(options);
     app::runHeadless(game);
 }

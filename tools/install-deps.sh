@@ -8,7 +8,8 @@ sudo=""
 # text uses the copy in content/fonts/, with this one standing in when that is broken).
 packages=(cmake g++ ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-dev
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev fonts-dejavu-core)
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev fonts-dejavu-core
+  librsvg2-bin desktop-file-utils appstream)
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -48,7 +48,7 @@ ads::sdk::SimSettings adSettings(const Options& o) {
 
 }  // namespace
 
-Game::Game(const Options& options) : options_(options), content_(options.content.empty() ? TL_CONTENT_DIR : options.content) {
+Game::Game(const Options& options) : options_(options), content_(options.content) {
     if (!options_.autoplayChoice.empty() && !options_.autoplay)
         throw std::invalid_argument("--autoplay-choice: needs --autoplay");
     if (!options_.input.empty() && Replay::isRecording(options_.input)) {

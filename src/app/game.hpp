@@ -22,7 +22,8 @@ namespace app {
 
 class Game {
 public:
-    // Throws engine::SceneError, std::invalid_argument (a scene index the table lacks) or
+    // `options.content` names the content folder (findContentFolder finds it). Throws
+    // engine::SceneError, std::invalid_argument (a scene index the table lacks) or
     // std::runtime_error, each with a one-line message; engine::StrictStop under --strict. With
     // --input of a recording, the recording's seed, frame length, first scene and ad settings hold.
     explicit Game(const Options& options);

@@ -50,8 +50,10 @@ void PauseCard::drag(engine::Vec2 at) {
 }
 
 void PauseCard::release(engine::Vec2 at) {
-    if (resumeButton_.release(at)) open_ = false;
-    if (quitButton_.release(at)) quitChosen_ = true;
+    const bool resume = resumeButton_.release(at), quit = quitButton_.release(at);
+    if (!open_) return;  // the back key closed it while a button was held
+    if (resume) open_ = false;
+    if (quit) quitChosen_ = true;
 }
 
 bool PauseCard::back() {

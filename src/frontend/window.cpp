@@ -1,6 +1,7 @@
 #include "frontend/window.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -11,14 +12,18 @@
 #include "frontend/game_clock.hpp"
 #include "frontend/input.hpp"
 #include "frontend/debug_overlay.hpp"
+#include "frontend/display_check.hpp"
 #include "frontend/pause_card.hpp"
 #include "frontend/speaker_button.hpp"
+#include "frontend/window_icon.hpp"
+#include "frontend/window_size.hpp"
 
 namespace frontend {
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.25;
 constexpr double kFrameBudget = 1.0 / 60;
+constexpr const char* kDesktopId = "com.brindlewick.tinkerlane";
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -107,6 +112,9 @@ struct Session {
             case SDLK_ESCAPE:
             case SDLK_AC_BACK: back(); break;
             case SDLK_F11: toggleFullscreen(); break;
+            case SDLK_RETURN:
+                if (event.key.keysym.mod & KMOD_ALT) toggleFullscreen();
+                break;
             case SDLK_F1: debugOverlay.toggle(); break;
             case SDLK_m: audio.toggleMute(); break;
             case SDLK_F9:
@@ -182,15 +190,29 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Tinker Lane");
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);  // Wayland matches the window to its desktop entry by this
 
+    if (auto why = missingDisplay()) {
+        std::cerr << "tinkerlane: error: " << noDisplayLine(*why) << '\n';
+        return 2;
+    }
     VideoSubsystem video;
     if (!video.up) {
         std::cerr << "tinkerlane: error: no video (" << SDL_GetError() << ")\n";
         return 1;
     }
+    if (auto why = invisibleDriver()) {
+        std::cerr << "tinkerlane: error: " << noDisplayLine(*why) << '\n';
+        return 2;
+    }
+    const WindowSize asked{std::max(options.width, 1), std::max(options.height, 1)};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    const WindowSize size = fitToScreen(asked, {usable.w, usable.h});
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    WindowPtr window(SDL_CreateWindow("Tinker Lane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      std::max(options.width, 1), std::max(options.height, 1), flags));
+    WindowPtr window(
+        SDL_CreateWindow("Tinker Lane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags));
     if (!window) {
         std::cerr << "tinkerlane: error: cannot open a window (" << SDL_GetError() << ")\n";
         return 1;
@@ -200,6 +222,10 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
         std::cerr << "tinkerlane: error: no renderer (" << SDL_GetError() << ")\n";
         return 1;
     }
+    // Only now: a renderer may have made the window anew, without what was set on it before.
+    const WindowSize least = minimumSize(size);
+    SDL_SetWindowMinimumSize(window.get(), least.w, least.h);
+    setWindowIcon(window.get(), options.contentFolder + "/art/icon.svg");
     Session session(engine, hooks, window.get(), renderer.get(), options);
     session.run();
     return 0;

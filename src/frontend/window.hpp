@@ -8,12 +8,12 @@
 //   return frontend::runWindow(engine, options, hooks);
 //
 // Keys: Escape (or a phone's back key) closes a full-screen ad as its own button would, and
-// otherwise opens the pause card, whose Quit button quits; F11 toggles fullscreen, F1 the debug
-// overlay, M mute, as the speaker button in the top-right corner does; F9 and F5 call the hooks of
-// those names (saving a recording, reloading the scene). Closing the window, SIGINT and SIGTERM
-// quit. While the window is minimised or without the focus, the app is in the background, or an
-// overlay (an ad, the pause card) covers the game, no game time passes and the game's sound and
-// music are paused.
+// otherwise opens the pause card, whose Quit button quits; F11 or Alt+Enter toggles fullscreen,
+// F1 the debug overlay, M mute, as the speaker button in the top-right corner does; F9 and F5 call
+// the hooks of those names (saving a recording, reloading the scene). Closing the window, SIGINT
+// and SIGTERM quit. While the window is minimised or without the focus, the app is in the
+// background, or an overlay (an ad, the pause card) covers the game, no game time passes and the
+// game's sound and music are paused.
 
 #include <functional>
 #include <string>
@@ -27,10 +27,10 @@ namespace frontend {
 
 struct WindowOptions {
     bool fullscreen = false;
-    int width = 1280, height = 720;  // window points
+    int width = 1280, height = 720;  // window points, fitted to the screen
     std::string renderer;            // "" or "accelerated" (software where there is none), or "software"
     bool mute = false;
-    std::string contentFolder = TL_CONTENT_DIR;  // holds art/, fonts/ and sounds/
+    std::string contentFolder;       // holds art/ (with the icon), fonts/ and sounds/
 };
 
 struct FrameHooks {
@@ -44,7 +44,8 @@ struct FrameHooks {
 };
 
 // Runs until quit; returns the exit code (0 on a normal quit, 1 when the window or renderer
-// cannot be had, 2 for an unknown renderer name). Exceptions from the engine pass through.
+// cannot be had, 2 for an unknown renderer name or no display to show the window on).
+// Exceptions from the engine pass through.
 int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameHooks& hooks);
 
 }  // namespace frontend

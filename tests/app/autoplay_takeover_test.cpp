@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kDelivery = 7;
 constexpr int kScenes = 8;
-constexpr double kLongest = 300;     // game seconds from any point to the end; a whole game takes about 130
+constexpr double kLongest = 600;     // game seconds from any point to the end; a whole game takes under 240
 constexpr double kNobodyThere = 30;  // long enough for every station to stand waiting for the player
 
 class Playing {

@@ -65,6 +65,13 @@ TEST(PauseCard, TakesEveryPressOnlyWhileOpenAndCoversTheGame) {
     EXPECT_TRUE(card.isOpen());
     EXPECT_TRUE(card.back());  // the back key closes it again
     EXPECT_FALSE(card.isOpen());
+
+    card.open();
+    const engine::Vec2 quit = centre(PauseCard::layout(kView).quit);
+    card.click(quit);
+    card.back();
+    card.release(quit);
+    EXPECT_FALSE(card.quitChosen()) << "a Quit let go of after the card closed quits nothing";
 }
 
 struct CardCase {

@@ -1,5 +1,6 @@
 #include "monkey.hpp"
 
+#include <iterator>
 #include <vector>
 
 #include "app/autoplay/button_watch.hpp"
@@ -23,30 +24,30 @@ void Monkey::beforeFrame(engine::Engine& engine) {
     engine.setPointer(step.screen, step.down);
 }
 
+const Monkey::Habit Monkey::kHabits[] = {
+    {35, &MonkeyCounts::taps, &Monkey::planTap},
+    {10, &MonkeyCounts::mashes, &Monkey::planMash},
+    {25, &MonkeyCounts::drags, &Monkey::planDrag},
+    {15, &MonkeyCounts::holds, &Monkey::planHold},
+    {15, &MonkeyCounts::offScreen, &Monkey::planOffScreen},
+};
+
 void Monkey::planNext(const engine::Engine& engine) {
-    const int kind = between(0, 99);
-    if (kind < 35) {
-        ++counts_.taps;
-        planTap(target(engine));
-    } else if (kind < 45) {
-        ++counts_.mashes;
-        planMash(target(engine));
-    } else if (kind < 70) {
-        ++counts_.drags;
-        planDrag(engine, target(engine));
-    } else if (kind < 85) {
-        ++counts_.holds;
-        planHold(target(engine));
-    } else {
-        ++counts_.offScreen;
-        planOffScreen(engine);
-    }
+    int roll = between(0, 99);
+    const Habit* habit = std::begin(kHabits);
+    while (roll >= habit->weight) roll -= (habit++)->weight;
+    ++(counts_.*habit->count);
+    (this->*habit->plan)(engine);
     rest(between(1, 20));
 }
 
-void Monkey::planTap(engine::Vec2 at) { press(at, between(1, 8)); }
+void Monkey::planTap(const engine::Engine& engine) {
+    const engine::Vec2 at = target(engine);  // before the length: the order of arguments is the compiler's
+    press(at, between(1, 8));
+}
 
-void Monkey::planMash(engine::Vec2 at) {
+void Monkey::planMash(const engine::Engine& engine) {
+    const engine::Vec2 at = target(engine);
     for (int i = between(2, 6); i > 0; --i) {
         press(at, between(1, 3));
         rest(between(1, 4));
@@ -54,8 +55,8 @@ void Monkey::planMash(engine::Vec2 at) {
 }
 
 // Down on one place, then through a few others, let go on the last.
-void Monkey::planDrag(const engine::Engine& engine, engine::Vec2 from) {
-    engine::Vec2 at = from;
+void Monkey::planDrag(const engine::Engine& engine) {
+    engine::Vec2 at = target(engine);
     plan_.push_back({at, true});
     for (int leg = between(1, 3); leg > 0; --leg) {
         const engine::Vec2 to = between(0, 1) ? target(engine) : anywhere(engine);
@@ -66,7 +67,8 @@ void Monkey::planDrag(const engine::Engine& engine, engine::Vec2 from) {
 }
 
 // Held for seconds, with a finger that trembles a little.
-void Monkey::planHold(engine::Vec2 at) {
+void Monkey::planHold(const engine::Engine& engine) {
+    const engine::Vec2 at = target(engine);
     for (int frame = between(kFps, 4 * kFps); frame > 0; --frame) {
         const bool tremble = between(0, 9) == 0;
         plan_.push_back(

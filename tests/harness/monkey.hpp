@@ -37,11 +37,19 @@ private:
         bool down;
     };
 
+    // One kind of gesture: how often it comes (out of 100), where it is counted, how it goes.
+    struct Habit {
+        int weight;
+        std::uint64_t MonkeyCounts::*count;
+        void (Monkey::*plan)(const engine::Engine&);
+    };
+    static const Habit kHabits[];
+
     void planNext(const engine::Engine& engine);
-    void planTap(engine::Vec2 at);
-    void planMash(engine::Vec2 at);
-    void planDrag(const engine::Engine& engine, engine::Vec2 from);
-    void planHold(engine::Vec2 at);
+    void planTap(const engine::Engine& engine);
+    void planMash(const engine::Engine& engine);
+    void planDrag(const engine::Engine& engine);
+    void planHold(const engine::Engine& engine);
     void planOffScreen(const engine::Engine& engine);
     void press(engine::Vec2 at, int frames);
     void slide(engine::Vec2 from, engine::Vec2 to, int frames);  // pressed all the way
