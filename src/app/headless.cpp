@@ -1,6 +1,7 @@
 #include "app/headless.hpp"
 
 #include "app/game.hpp"
+#include "engine/strict.hpp"
 #include "frontend/frame_stats.hpp"
 
 namespace app {
@@ -16,7 +17,10 @@ int runFrames(Game& game, frontend::FrameStats* stats) {
     engine::Engine& engine = game.engine();
     while (true) {
         if (o.exitOnScene && engine.sceneIndex() == *o.exitOnScene) return 0;
-        if (engine.now() + kEpsilon >= seconds || platformTime > seconds + kDefaultSeconds) return o.exitOnScene ? 3 : 0;
+        if (game.loopsDone()) return 0;
+        const bool aimed = o.exitOnScene || o.loops;
+        if (engine.now() + kEpsilon >= seconds || platformTime > seconds + kDefaultSeconds) return aimed ? 3 : 0;
+        if (const auto end = game.replayEnd(); end && engine.frame() >= *end) return aimed ? 3 : 0;
         if (stats) stats->beginFrame();
         game.beforeFrame(o.dt);
         platformTime += o.dt;
@@ -34,7 +38,13 @@ int runFrames(Game& game, frontend::FrameStats* stats) {
 
 int runHeadless(Game& game, frontend::FrameStats* stats) {
     if (stats) stats->setSetting("headless");
-    const int code = runFrames(game, stats);
+    int code = 0;
+    try {
+        code = runFrames(game, stats);
+    } catch (const engine::StrictStop&) {
+        game.finishOutputs();  // the trace and the recording up to the fault are what a maintainer needs
+        throw;
+    }
     game.finishOutputs();
     return code;
 }

@@ -10,6 +10,7 @@
 #include "app/game.hpp"
 #include "app/headless.hpp"
 #include "app/options.hpp"
+#include "engine/strict.hpp"
 #include "frontend/frame_stats.hpp"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
         const int code = options.headless ? app::runHeadless(game, s) : app::frontEnd().runWindowed(game, s);
         if (stats) std::cout << stats->report();
         return code;
+    } catch (const engine::StrictStop& e) {
+        std::cerr << "tinkerlane: strict: " << e.what() << '\n';
+        return 4;
     } catch (const std::exception& e) {
         std::cerr << "tinkerlane: error: " << e.what() << '\n';
         return 2;

@@ -33,7 +33,9 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text)
 
 void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     const ViewMapping view{engine.camera(), viewport};
-    if (engine.sceneIndex() != preparedScene_ || view.pixelsPerUnit() != preparedPixelsPerUnit_) prepare(engine, view);
+    if (engine.sceneLoadFrame() != preparedLoad_ || engine.sceneIndex() != preparedScene_ ||
+        view.pixelsPerUnit() != preparedPixelsPerUnit_)
+        prepare(engine, view);
 
     const engine::Colour bg = engine.sceneData().background;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -60,6 +62,7 @@ void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
 
 void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view) {
     preparedScene_ = engine.sceneIndex();
+    preparedLoad_ = engine.sceneLoadFrame();
     preparedPixelsPerUnit_ = view.pixelsPerUnit();
     const ArtCache::AtOnce atOnce(art_);
     art_.startScene();

@@ -48,7 +48,8 @@ private:
     ParticleDrawer particles_;
     std::vector<const engine::GameObject*> order_;  // kept between frames: no allocation when steady
     std::string imageArt_;                           // likewise
-    int preparedScene_ = -1;
+    int preparedScene_ = -1;  // with the frame it loaded at, as a scene may load again (F5)
+    std::uint64_t preparedLoad_ = 0;
     float preparedPixelsPerUnit_ = 0;
     const engine::GameObject* held_ = nullptr;      // drawn pressed, with its children
 };
