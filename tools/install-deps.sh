@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what the game needs to build, run and test on Debian 12.
+# Installs what the game needs to build, run and test on Debian 12; with --fuzz, also clang and
+# its runtime libraries for the fuzz preset (tools/run-harnesses.sh).
 set -euo pipefail
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+# fonts-dejavu-core: the SVG art's own text is set in DejaVu Sans through fontconfig (the game's
+# text uses the copy in content/fonts/, with this one standing in when that is broken).
 packages=(cmake g++ ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-dev
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev fonts-dejavu-core)
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev fonts-dejavu-core
+  librsvg2-bin desktop-file-utils appstream)
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "frontend/pressed_look.hpp"
+
 namespace app {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr engine::Colour kWhiteText{1, 1, 1, 1};
 
 void AdOverlay::draw(frontend::OverlayCanvas& canvas) {
     const engine::Vec2 view = canvas.size();
-    button_ = {};
+    button_.area = {};
     if (auto banner = network_.bannerLabel()) {
         const frontend::OverlayRect strip{view.x / 2 - 364, 0, 728, 64};
         canvas.fillRoundedRect(strip, 6, kBannerBack);
@@ -37,9 +39,13 @@ void AdOverlay::draw(frontend::OverlayCanvas& canvas) {
     canvas.text(ad->label, {card.x, card.y + 220, card.w, 60}, 34, kInk, frontend::TextWeight::Regular);
     const frontend::OverlayRect action{card.x + card.w / 2 - 130, card.y + 360, 260, 80};
     if (ad->closeOffered || ad->skipOffered) {
-        button_ = action;
-        canvas.fillRoundedRect(action, 40, kButton);
-        canvas.text(ad->closeOffered ? "Close" : "Skip", action, 40, kWhiteText);
+        button_.area = action;
+        const frontend::OverlayRect shown =
+            button_.pressed()
+                ? frontend::OverlayRect{action.x, action.y + frontend::kOverlayPressedDip, action.w, action.h}
+                : action;
+        canvas.fillRoundedRect(shown, 40, button_.pressed() ? frontend::pressedColour(kButton) : kButton);
+        canvas.text(ad->closeOffered ? "Close" : "Skip", shown, 40, kWhiteText);
     } else {
         const int left = static_cast<int>(std::ceil(ad->countdownSeconds));
         canvas.text("Skip in " + std::to_string(left), action, 36, kInk);
@@ -47,10 +53,27 @@ void AdOverlay::draw(frontend::OverlayCanvas& canvas) {
 }
 
 bool AdOverlay::click(engine::Vec2 at) {
-    const auto ad = network_.fullScreenAd();
-    if (!ad) return false;  // the banner takes no taps: they go to the game below
-    if (button_.contains(at)) ad->closeOffered ? network_.closeFullScreen() : network_.skipFullScreen();
+    if (!network_.fullScreenAd()) return false;  // the banner takes no taps: they go to the game below
+    button_.press(at);
     return true;
+}
+
+void AdOverlay::release(engine::Vec2 at) {
+    if (button_.release(at)) closeByButton();
+}
+
+bool AdOverlay::back() {
+    if (!network_.fullScreenAd()) return false;
+    closeByButton();
+    return true;
+}
+
+void AdOverlay::closeByButton() {
+    const auto ad = network_.fullScreenAd();
+    if (ad && ad->closeOffered)
+        network_.closeFullScreen();
+    else if (ad && ad->skipOffered)
+        network_.skipFullScreen();
 }
 
 }  // namespace app

@@ -1,9 +1,10 @@
 #pragma once
 // What a player sees of the simulated ad networks: the banner strip at the top of the screen and
-// full-screen ads with their close button, or the Pellora countdown and skip button.
+// full-screen ads with their close button, or the Pellora countdown and skip button. The back key
+// (Escape) acts as that button, like a phone's; during the countdown it does nothing.
 
 #include "ads/sdk/sim_network.hpp"
-#include "frontend/overlay.hpp"
+#include "frontend/overlay_button.hpp"
 
 namespace app {
 
@@ -13,11 +14,16 @@ public:
 
     void draw(frontend::OverlayCanvas& canvas) override;
     bool click(engine::Vec2 at) override;
+    void drag(engine::Vec2 at) override { button_.drag(at); }
+    void release(engine::Vec2 at) override;
+    bool back() override;
     bool coversGame() const override { return network_.isCovering(); }
 
 private:
+    void closeByButton();
+
     ads::sdk::SimNetwork& network_;
-    frontend::OverlayRect button_;  // the close or skip button of the ad on screen, if any
+    frontend::OverlayButton button_;  // the close or skip button of the ad on screen, if any
 };
 
 }  // namespace app

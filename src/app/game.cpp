@@ -26,12 +26,13 @@ ads::sdk::SimSettings adSettings(const Options& o) {
     ads.deliverOnWorkerThread = o.adThreads;
     ads.autoCloseSeconds = o.headless ? o.adClose : 0;
     ads.off = o.ads == "off";
+    ads.pacedHandOvers = o.headless;  // headless runs repeat exactly from their seed
     return ads;
 }
 
 }  // namespace
 
-Game::Game(const Options& options) : options_(options), content_(options.content.empty() ? TL_CONTENT_DIR : options.content) {
+Game::Game(const Options& options) : options_(options), content_(options.content) {
     engine::EngineConfig config;
     config.scenesFolder = options_.scenes.empty() ? content_ + "/scenes" : options_.scenes;
     registerGameBehaviours(config.registry);
@@ -81,7 +82,7 @@ void Game::checkSceneIndex(const char* flag, int index) const {
 
 // The ad network's worker stops first: its events post into the engine's main loop.
 Game::~Game() {
-    adNetwork_->finishDelivery();
+    finishAdEvents();
     pictures_.reset();
     engine_.reset();
     ads::setNetworks({});
@@ -101,7 +102,17 @@ bool Game::closeFullScreenAd() {
     return true;
 }
 
-void Game::step() { engine_->step(options_.dt); }
+void Game::step() {
+    adNetwork_->handOverEvents();
+    engine_->step(options_.dt);
+}
+
+// No ad event is lost at the end: those still on their way, and those the last frame handed over,
+// reach their handlers.
+void Game::finishAdEvents() {
+    adNetwork_->finishDelivery();
+    engine_->runPosted();
+}
 
 void Game::writeDueOutputs() {
     auto due = [this](std::vector<bool>& done, std::size_t i, double t) {
@@ -130,6 +141,7 @@ void Game::checkOutputs() const {
 }
 
 void Game::finishOutputs() {
+    finishAdEvents();
     if (logFile_.is_open()) logFile_.flush();
     if (traceFile_.is_open()) traceFile_.flush();
     checkOutputs();

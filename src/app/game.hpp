@@ -21,7 +21,8 @@ namespace app {
 
 class Game {
 public:
-    // Throws engine::SceneError, std::invalid_argument (a scene index the table lacks) or
+    // `options.content` names the content folder (findContentFolder finds it). Throws
+    // engine::SceneError, std::invalid_argument (a scene index the table lacks) or
     // std::runtime_error, each with a one-line message.
     explicit Game(const Options& options);
     ~Game();
@@ -34,12 +35,13 @@ public:
     void beforeFrame(double dt);
     // True while something (a full-screen ad) covers the game and game time stands still.
     bool gameStopped() const;
-    // One frame of game time.
+    // One frame of game time; first the ad events whose turn has come reach the main loop.
     void step();
     // Writes the dumps and screenshots that are due by the current game time. Throws
     // std::runtime_error when an output (these, the log or the trace) could not be written.
     void writeDueOutputs();
-    // At the end of a run: flushes the log and the trace, throwing as writeDueOutputs does.
+    // At the end of a run: runs the ad events still on their way, then flushes the log and the
+    // trace, throwing as writeDueOutputs does.
     void finishOutputs();
 
     ads::sdk::SimNetwork& adNetwork() { return *adNetwork_; }
@@ -51,6 +53,7 @@ private:
     void checkSceneIndex(const char* flag, int index) const;  // against the scene table
     void writeDump(const std::string& path) const;
     void checkOutputs() const;
+    void finishAdEvents();
 
     Options options_;
     std::string content_;

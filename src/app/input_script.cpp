@@ -1,32 +1,46 @@
 #include "app/input_script.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
+#include "engine/json_text.hpp"
+#include "engine/scene_error.hpp"
 
 namespace app {
+namespace {
+
+using engine::SceneError;
+using nlohmann::json;
+
+constexpr const char* kEventShape = R"(expected {"t": number, "x": number, "y": number, "down": bool})";
+
+bool hasShape(const json& e) {
+    return e.is_object() && e.contains("t") && e["t"].is_number() && e.contains("x") && e["x"].is_number() &&
+           e.contains("y") && e["y"].is_number() && e.contains("down") && e["down"].is_boolean();
+}
+
+// Times and world coordinates are held to the bounds of a scene's own numbers.
+double modest(const std::string& file, const json& value, const std::string& path) {
+    if (!engine::isModestNumber(value)) throw SceneError(file, path, "expected a number of at most 1e6 in size");
+    return value.get<double>();
+}
+
+PointerEvent event(const std::string& file, const json& e, const std::string& at) {
+    if (!hasShape(e)) throw SceneError(file, at, kEventShape);
+    const double t = modest(file, e["t"], at + "/t");
+    if (t < 0) throw SceneError(file, at + "/t", "expected a time of 0 or more");
+    return {t, static_cast<float>(modest(file, e["x"], at + "/x")), static_cast<float>(modest(file, e["y"], at + "/y")),
+            e["down"].get<bool>()};
+}
+
+}  // namespace
 
 InputScript InputScript::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open the input script");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_array()) throw std::runtime_error(path + ": expected a JSON array of pointer events");
+    const json events = engine::parseJsonText(path, engine::readFileText(path));
+    if (!events.is_array()) throw SceneError(path, "", "expected a JSON array of pointer events");
     InputScript script;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const auto& e = json[i];
-        const std::string at = path + ": /" + std::to_string(i);
-        if (!e.is_object() || !e.contains("t") || !e["t"].is_number() || !e.contains("x") || !e["x"].is_number() ||
-            !e.contains("y") || !e["y"].is_number() || !e.contains("down") || !e["down"].is_boolean())
-            throw std::runtime_error(at + ": expected {\"t\": number, \"x\": number, \"y\": number, \"down\": bool}");
-        script.events_.push_back({e["t"].get<double>(), e["x"].get<float>(), e["y"].get<float>(), e["down"].get<bool>()});
-    }
+    for (std::size_t i = 0; i < events.size(); ++i)
+        script.events_.push_back(event(path, events[i], "/" + std::to_string(i)));
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const PointerEvent& a, const PointerEvent& b) { return a.t < b.t; });
     return script;

@@ -19,7 +19,8 @@ struct PointerEvent {
 
 class InputScript {
 public:
-    static InputScript load(const std::string& path);  // throws std::runtime_error naming the file
+    // Throws engine::SceneError: one line with the file, the JSON path and what is wrong.
+    static InputScript load(const std::string& path);
 
     void apply(engine::Engine& engine, double frameTime);
     bool empty() const { return events_.empty(); }

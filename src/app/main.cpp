@@ -3,20 +3,21 @@
 #include <exception>
 #include <iostream>
 
+#include "app/content_folder.hpp"
 #include "app/front_end.hpp"
 #include "app/game.hpp"
 #include "app/headless.hpp"
 #include "app/options.hpp"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
-            std::cout << app::usage();
-            return 0;
-        }
     try {
         app::Options options = app::parseOptions(argc, argv);
+        if (options.help || options.version) {
+            std::cout << (options.help ? app::usage() : app::version() + "\n");
+            return 0;
+        }
         options.headless = options.headless || !options.screenshots.empty();  // pictures need no window
+        options.content = app::findContentFolder(options.content, app::binaryFolder());
         app::Game game(options);
         return options.headless ? app::runHeadless(game) : app::frontEnd().runWindowed(game);
     } catch (const std::exception& e) {

@@ -65,6 +65,7 @@ TimedFile toTimedFile(const std::string& flag, const std::string& value) {
     return {toNumberWithin(flag, t, 0, kLongestRun, "a game time from 0 to 1000000"), value.substr(eq + 1)};
 }
 
+// `name` is the option as --help shows it: the flag, then the name of its value, if it takes one.
 struct Flag {
     std::string_view name;
     bool takesValue;
@@ -74,38 +75,44 @@ struct Flag {
 
 const std::vector<Flag>& flags() {
     static const std::vector<Flag> table = {
+        {"--help", false, [](Options& o, auto&, auto&) { o.help = true; }, "show this help and end"},
+        {"-h", false, [](Options& o, auto&, auto&) { o.help = true; }, "the same as --help"},
+        {"--version", false, [](Options& o, auto&, auto&) { o.version = true; }, "show the version and end"},
         {"--headless", false, [](Options& o, auto&, auto&) { o.headless = true; }, "run with no window and no audio"},
-        {"--dt", true, [](Options& o, auto& f, auto& v) {
+        {"--dt N", true, [](Options& o, auto& f, auto& v) {
              // Below a tenth of a millisecond a run's clock would barely move, or not at all.
              o.dt = toNumberWithin(f, v, 1e-4, 1, "seconds from 0.0001 to 1");
-         }, "frame length in seconds (1/60)"},
-        {"--seconds", true, [](Options& o, auto& f, auto& v) {
+         }, "frames of N seconds of game time (1/60)"},
+        {"--seconds N", true, [](Options& o, auto& f, auto& v) {
              o.seconds = toNumber(f, v);
              if (*o.seconds <= 0 || *o.seconds > kLongestRun)
                  throw std::invalid_argument(f + ": expected seconds above 0, at most 1000000");
          }, "run for N seconds of game time"},
-        {"--exit-on-scene", true, [](Options& o, auto& f, auto& v) { o.exitOnScene = toIndex(f, v); },
+        {"--exit-on-scene N", true, [](Options& o, auto& f, auto& v) { o.exitOnScene = toIndex(f, v); },
          "end (exit 0) when scene N is loaded; exit 3 if --seconds pass first"},
-        {"--scene", true, [](Options& o, auto& f, auto& v) { o.scene = toIndex(f, v); }, "start in scene N"},
-        {"--scenes", true, [](Options& o, auto&, auto& v) { o.scenes = v; }, "folder of scene files"},
-        {"--content", true, [](Options& o, auto&, auto& v) { o.content = v; }, "content folder (art, sounds, scenes)"},
-        {"--input", true, [](Options& o, auto&, auto& v) { o.input = v; }, "scripted pointer timeline (JSON)"},
-        {"--log", true, [](Options& o, auto&, auto& v) { o.log = v; }, "write the game log to FILE"},
-        {"--trace", true, [](Options& o, auto&, auto& v) { o.trace = v; }, "write the event trace (JSON lines) to FILE"},
-        {"--dump", true, [](Options& o, auto& f, auto& v) { o.dumps.push_back(toTimedFile(f, v)); },
-         "T=FILE: write the scene as JSON at game time T (repeatable)"},
-        {"--screenshot", true, [](Options& o, auto& f, auto& v) { o.screenshots.push_back(toTimedFile(f, v)); },
-         "T=FILE.png: save the frame at game time T (repeatable)"},
-        {"--seed", true, [](Options& o, auto& f, auto& v) {
+        {"--scene N", true, [](Options& o, auto& f, auto& v) { o.scene = toIndex(f, v); }, "start in scene N"},
+        {"--scenes DIR", true, [](Options& o, auto&, auto& v) { o.scenes = v; }, "read the scene files from DIR"},
+        {"--content DIR", true, [](Options& o, auto&, auto& v) { o.content = v; },
+         "the content folder (art, fonts, sounds, scenes) is DIR"},
+        {"--input FILE", true, [](Options& o, auto&, auto& v) { o.input = v; },
+         "play the pointer timeline in FILE (JSON)"},
+        {"--log FILE", true, [](Options& o, auto&, auto& v) { o.log = v; }, "write the game log to FILE"},
+        {"--trace FILE", true, [](Options& o, auto&, auto& v) { o.trace = v; },
+         "write the event trace (JSON lines) to FILE"},
+        {"--dump T=FILE", true, [](Options& o, auto& f, auto& v) { o.dumps.push_back(toTimedFile(f, v)); },
+         "write the scene as JSON at game time T (repeatable)"},
+        {"--screenshot T=FILE", true, [](Options& o, auto& f, auto& v) { o.screenshots.push_back(toTimedFile(f, v)); },
+         "save the frame as PNG at game time T (repeatable)"},
+        {"--seed N", true, [](Options& o, auto& f, auto& v) {
              o.seed = toWhole(f, v, std::numeric_limits<std::uint64_t>::max(),
                               "a whole number from 0 to 18446744073709551615");
          },
-         "seed of the random source"},
+         "seed the random source with N (1)"},
         {"--verbose", false, [](Options& o, auto&, auto&) { o.verbose = true; }, "report ended steps on stderr"},
         {"--autoplay", false, [](Options& o, auto&, auto&) { o.autoplay = true; }, "let the game play itself"},
         {"--fullscreen", false, [](Options& o, auto&, auto&) { o.fullscreen = true; }, "start fullscreen"},
         {"--window", false, [](Options& o, auto&, auto&) { o.fullscreen = false; }, "start in a window"},
-        {"--size", true, [](Options& o, auto& f, auto& v) {
+        {"--size WxH", true, [](Options& o, auto& f, auto& v) {
              const auto x = v.find('x');
              if (x == std::string::npos) reject(f, "WxH", v);
              const auto w = whole(v.substr(0, x)), h = whole(v.substr(x + 1));
@@ -114,43 +121,75 @@ const std::vector<Flag>& flags() {
                  throw std::invalid_argument(f + ": size out of range: '" + v + "'");
              o.width = static_cast<int>(*w);
              o.height = static_cast<int>(*h);
-         }, "WxH window or picture size (1280x720)"},
-        {"--renderer", true, [](Options& o, auto& f, auto& v) {
+         }, "window or picture of W x H (1280x720; a window fits the screen)"},
+        {"--renderer software|accelerated", true, [](Options& o, auto& f, auto& v) {
              if (v != "software" && v != "accelerated") throw std::invalid_argument(f + ": expected software or accelerated");
              o.renderer = v;
-         }, "software or accelerated"},
+         }, "how the window draws (accelerated)"},
         {"--mute", false, [](Options& o, auto&, auto&) { o.mute = true; }, "start muted (M toggles)"},
-        {"--ads", true, [](Options& o, auto& f, auto& v) {
+        {"--ads sim|off", true, [](Options& o, auto& f, auto& v) {
              if (v != "sim" && v != "off") throw std::invalid_argument(f + ": expected sim or off");
              o.ads = v;
-         }, "sim or off"},
-        {"--ad-fill", true, [](Options& o, auto& f, auto& v) {
+         }, "simulated ad networks, or none (sim)"},
+        {"--ad-fill P", true, [](Options& o, auto& f, auto& v) {
              o.adFill = toNumber(f, v);
              if (o.adFill < 0 || o.adFill > 1) throw std::invalid_argument(f + ": expected 0 to 1");
-         }, "share of ad loads that succeed (1)"},
-        {"--ad-latency", true, [](Options& o, auto& f, auto& v) {
+         }, "a share P from 0 to 1 of ad loads succeed (1)"},
+        {"--ad-latency N", true, [](Options& o, auto& f, auto& v) {
              o.adLatency = toNumberWithin(f, v, 0, kLongestRun, "seconds from 0 to 1000000");
-         }, "seconds an ad load takes (0.5)"},
-        {"--ad-threads", false, [](Options& o, auto&, auto&) { o.adThreads = true; }, "deliver ad events from a worker thread"},
-        {"--ad-close", true, [](Options& o, auto& f, auto& v) {
+         }, "an ad load takes N seconds (0.5)"},
+        {"--ad-threads", false, [](Options& o, auto&, auto&) { o.adThreads = true; },
+         "deliver ad events from a worker thread (headless: at frames fixed by the seed)"},
+        {"--ad-close N", true, [](Options& o, auto& f, auto& v) {
              o.adClose = toNumber(f, v);
              if (o.adClose <= 0 || o.adClose > kLongestRun)
                  throw std::invalid_argument(f + ": expected seconds above 0, at most 1000000");
          },
-         "seconds a full-screen ad stays up headless (1.5)"},
+         "headless, a full-screen ad stays up N seconds (1.5)"},
     };
     return table;
+}
+
+std::string_view flagOf(const Flag& f) { return f.name.substr(0, f.name.find(' ')); }
+
+struct Entry {
+    std::string_view term, meaning;
+};
+
+// Handled by the window; listed here so that --help and the manual page tell them.
+constexpr Entry kKeys[] = {
+    {"F11, Alt+Enter", "fullscreen on or off"},
+    {"M", "sound on or off, as the speaker button in the top-right corner"},
+    {"F1", "debug overlay on or off"},
+    {"Escape", "pause, with Resume and Quit; over a full-screen ad, closes it"},
+};
+
+constexpr Entry kExitCodes[] = {
+    {"0", "the run ended as asked"},
+    {"1", "no window or renderer could be had"},
+    {"2", "a bad option, scene file or output, no content or no display: one line on stderr"},
+    {"3", "a headless run did not reach --exit-on-scene within --seconds"},
+};
+
+constexpr std::size_t kTermColumn = 24;
+
+// A term too wide for its column puts its meaning on the next line.
+std::string entryLine(std::string_view term, std::string_view meaning) {
+    std::string line = "  " + std::string(term);
+    line += line.size() + 2 <= kTermColumn ? std::string(kTermColumn - line.size(), ' ')
+                                           : "\n" + std::string(kTermColumn, ' ');
+    return line + std::string(meaning) + "\n";
 }
 
 }  // namespace
 
 Options parseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && !options.help && !options.version; ++i) {
         const std::string arg = argv[i];
         const Flag* match = nullptr;
         for (const Flag& f : flags())
-            if (f.name == arg) match = &f;
+            if (flagOf(f) == arg) match = &f;
         if (!match) throw std::invalid_argument("unknown option '" + arg + "' (see --help)");
         std::string value;
         if (match->takesValue) {
@@ -162,13 +201,22 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
+std::string version() { return std::string("tinkerlane ") + TL_VERSION; }
+
 std::string usage() {
-    std::string text = "usage: tinkerlane [options]\n";
-    for (const Flag& f : flags()) {
-        std::string name(f.name);
-        if (f.takesValue) name += " V";
-        text += "  " + name + std::string(name.size() < 20 ? 20 - name.size() : 1, ' ') + std::string(f.help) + "\n";
-    }
+    std::string text = "usage: tinkerlane [OPTION]...\n\n"
+                       "Tinker Lane, a car-building game for small children: take a car through the workshop's\n"
+                       "stations, fit its parts, paint it and send it off. It plays in a window; --headless runs\n"
+                       "it with no window, for tests and tools.\n\noptions:\n";
+    for (const Flag& f : flags()) text += entryLine(f.name, f.help);
+    text += "\nkeys in the window:\n";
+    for (const Entry& key : kKeys) text += entryLine(key.term, key.meaning);
+    text += "\ncontent:\n"
+            "  The art, fonts, sounds and scenes are read from the folder given with --content, or else\n"
+            "  from the one installed with the game (share/tinkerlane beside the bin folder of the binary),\n"
+            "  or else from content beside the binary (in the build tree, the source tree's content).\n";
+    text += "\nexit status:\n";
+    for (const Entry& code : kExitCodes) text += entryLine(code.term, code.meaning);
     return text;
 }
 

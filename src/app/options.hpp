@@ -14,6 +14,7 @@ struct TimedFile {
 };
 
 struct Options {
+    bool help = false, version = false;  // either ends the reading of the command line
     bool headless = false;
     double dt = 1.0 / 60;
     std::optional<double> seconds;
@@ -41,6 +42,9 @@ struct Options {
 
 // Parses argv; on a bad argument, throws std::invalid_argument with a one-line message.
 Options parseOptions(int argc, char** argv);
+// The text of --help, from which the manual page is made too.
 std::string usage();
+// "tinkerlane" and the version number.
+std::string version();
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/windowed.hpp"
 
+#include "app/drop_links.hpp"
 #include "app/game.hpp"
 #include "frontend/sdl_platform.hpp"
 #include "frontend/window.hpp"
@@ -25,6 +26,7 @@ int runWindowed(Game& game) {
     };
     hooks.overlays.push_back(&game.adOverlay());
     hooks.playerPointer = !o.autoplay && o.input.empty();
+    hooks.dropLinks = dropLinks;
     const int code = frontend::runWindow(engine, window, hooks);
     engine.setPlatform(nullptr);
     game.finishOutputs();

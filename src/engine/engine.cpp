@@ -84,6 +84,7 @@ void Engine::performLoad(int index) {
     removeDead();  // with the objects go their behaviours' tweens, calls and routines
     scene_ = std::move(next);
     sceneIndex_ = index;
+    sceneLoadFrame_ = frame_;
     updateClock();
     trace_.event("scene.load", {{"index", index}});
     instantiate(scene_, false);
@@ -222,7 +223,7 @@ void Engine::post(std::function<void()> fn) {
     posted_.push_back(std::move(fn));
 }
 
-void Engine::drainPosted() {
+void Engine::runPosted() {
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(postedMutex_);
@@ -298,7 +299,7 @@ void Engine::step(double dt) {
     ++frame_;
     now_ += dt;
     updateClock();
-    drainPosted();
+    runPosted();
     dispatchPointer();
     runDueCalls();
     runDueRoutines();

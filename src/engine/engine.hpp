@@ -60,6 +60,9 @@ public:
     void checkScenes() const;
     void loadScene(int index);  // takes effect at the end of the frame
     int sceneIndex() const { return sceneIndex_; }
+    // The frame at whose end the current scene was loaded (0 for the first): none of the scene's
+    // own frames has run while frame() still equals it.
+    std::uint64_t sceneLoadFrame() const { return sceneLoadFrame_; }
     int sceneCount() const { return static_cast<int>(sceneTable_.size()); }
     const SceneData& sceneData() const { return scene_; }
 
@@ -117,6 +120,9 @@ public:
     bool pointerDown() const { return pointerDown_; }
     Vec3 pointerWorld() const { return camera().screenToWorld({pointerScreen_.x, pointerScreen_.y, 0}, viewport_); }
     GameObject* pressedObject() const { return tryFindId(pressed_); }
+    // The button the pointer holds: pressed while enabled, still enabled, and the pointer, still
+    // down, on it, so that a release now would tap it. None once it slides off or lets go.
+    GameObject* heldButton() const;
     GameObject* topmostHit(Vec2 world) const;
     void setViewport(Vec2 pixels) { viewport_ = pixels; }
     Vec2 viewport() const { return viewport_; }
@@ -139,6 +145,8 @@ public:
 
     // Thread-safe: `fn` runs on the main loop at the start of the next frame.
     void post(std::function<void()> fn);
+    // Runs what was posted so far, as a frame does first; for the end of a run, when no frame follows.
+    void runPosted();
 
 private:
     friend class GameObject;  // its tweens and particle systems live here
@@ -168,7 +176,6 @@ private:
     void performLoad(int index);
     void removeDead();
     void forget(Behaviour& behaviour);
-    void drainPosted();
     void dispatchPointer();
     void runDueCalls();
     void runDueRoutines();
@@ -188,6 +195,7 @@ private:
     std::vector<std::string> sceneTable_;
     SceneData scene_;
     int sceneIndex_ = -1;
+    std::uint64_t sceneLoadFrame_ = 0;
     std::optional<int> pendingScene_;
 
     double now_ = 0;

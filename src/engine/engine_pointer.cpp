@@ -28,6 +28,14 @@ GameObject* Engine::topmostHit(Vec2 world) const {
     return best;
 }
 
+GameObject* Engine::heldButton() const {
+    GameObject* pressed = tryFindId(pressed_);
+    if (!pressed || pressed->dying() || !pointerDown_ || !pressedButtonEnabled_) return nullptr;
+    if (!pressed->button || !pressed->button->enabled) return nullptr;
+    const Vec3 world = pointerWorld();
+    return pressed->hitBy({world.x, world.y}) ? pressed : nullptr;
+}
+
 void Engine::dispatchPointer() {
     const bool down = pointerDown_, wasDown = pointerWasDown_;
     pointerWasDown_ = down;

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <vector>
 
 #include "engine/scene_error.hpp"
@@ -85,6 +88,16 @@ json parseJsonText(const std::string& file, const std::string& text) {
     } catch (const json::out_of_range&) {  // the only one the parser throws: a number beyond a double
         throw SceneError(file, position.next(), "expected a number of at most 1e6 in size");
     }
+}
+
+std::string readFileText(const std::string& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) throw SceneError(file, "", "is a folder, not a file");
+    std::ifstream in(file);
+    if (!in) throw SceneError(file, "", "cannot open the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 bool isModestNumber(const json& j) { return j.is_number() && std::abs(j.get<double>()) <= kLargestNumber; }

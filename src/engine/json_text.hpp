@@ -13,6 +13,8 @@ inline constexpr int kMaxJsonDepth = 64;       // arrays and objects, one inside
 inline constexpr double kLargestNumber = 1e6;  // far beyond any scene's needs, well within a float
 
 nlohmann::json parseJsonText(const std::string& file, const std::string& text);
+// The whole file; a SceneError when it cannot be read or is a folder.
+std::string readFileText(const std::string& file);
 
 // A number no larger than kLargestNumber either way (so never infinite or NaN).
 bool isModestNumber(const nlohmann::json& j);

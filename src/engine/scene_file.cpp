@@ -1,13 +1,11 @@
 #include "engine/scene_file.hpp"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/behaviour_registry.hpp"
+#include "engine/content_path.hpp"
 #include "engine/json_text.hpp"
 #include "engine/particles.hpp"
 #include "engine/scene_error.hpp"
@@ -17,14 +15,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-// Art, sound and image paths are read below the content folder and must not leave it.
-bool insideContent(const std::string& path) {
-    if (path.starts_with('/')) return false;
-    for (const auto& part : std::filesystem::path(path))
-        if (part == "..") return false;
-    return true;
-}
 
 // Reads one scene file, keeping the JSON path of what it reads for its errors.
 class Reader {
@@ -326,16 +316,6 @@ bool isSceneFileName(const json& name) {
     return !text.empty() && text != "." && !text.ends_with('/') && text.find("..") == std::string::npos;
 }
 
-std::string readFile(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) throw SceneError(path, "", "is a folder, not a file");
-    std::ifstream in(path);
-    if (!in) throw SceneError(path, "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 SceneData parseScene(const std::string& file, const std::string& text, const BehaviourRegistry& registry,
@@ -344,12 +324,12 @@ SceneData parseScene(const std::string& file, const std::string& text, const Beh
 }
 
 SceneData loadSceneFile(const std::string& path, const BehaviourRegistry& registry, const SpriteCollections* collections) {
-    return parseScene(path, readFile(path), registry, collections);
+    return parseScene(path, readFileText(path), registry, collections);
 }
 
 std::vector<std::string> loadSceneTable(const std::string& folder) {
     const std::string path = folder + "/scenes.json";
-    const json root = parseJsonText(path, readFile(path));
+    const json root = parseJsonText(path, readFileText(path));
     if (!root.is_object() || !root.contains("scenes") || !root["scenes"].is_array())
         throw SceneError(path, "/scenes", "expected an array of scene file names");
     std::vector<std::string> table;

@@ -1,26 +1,22 @@
 #include "engine/sprite_collections.hpp"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
+#include "engine/content_path.hpp"
+#include "engine/json_text.hpp"
 #include "engine/scene_error.hpp"
 
 namespace engine {
 
 SpriteCollections SpriteCollections::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw SceneError(path, "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw SceneError(path, "", "not a JSON object");
+    const nlohmann::json json = parseJsonText(path, readFileText(path));
+    if (!json.is_object()) throw SceneError(path, "", "expected a JSON object of collections");
     SpriteCollections collections;
     for (const auto& [name, set] : json.items()) {
         if (!set.is_object()) throw SceneError(path, "/" + name, "expected an object of sprite names");
         for (const auto& [sprite, art] : set.items()) {
-            if (!art.is_string()) throw SceneError(path, "/" + name + "/" + sprite, "expected an SVG path");
+            const std::string at = "/" + name + "/" + sprite;
+            if (!art.is_string()) throw SceneError(path, at, "expected an SVG path");
+            if (!insideContent(art.get<std::string>()))
+                throw SceneError(path, at, "expected a path inside the content folder");
             collections.add(name, sprite, art.get<std::string>());
         }
     }

@@ -12,6 +12,7 @@
 
 #include "engine/vec.hpp"
 #include "frontend/raster_size.hpp"
+#include "frontend/view_order.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -48,7 +49,7 @@ private:
     SDL_Renderer* renderer_;
     std::string folder_;
     float pixelsPerUnit_ = 0;
-    std::map<Key, SDL_Texture*, std::less<>> textures_;
+    std::map<Key, SDL_Texture*, ViewOrder<Lookup>> textures_;
     std::map<std::pair<int, int>, SDL_Texture*> placeholders_;
     std::map<std::string, std::optional<float>> aspects_;
     std::set<std::string> warned_;

@@ -14,9 +14,22 @@ namespace {
 constexpr engine::Colour kColliderColour{0.2f, 1, 0.3f, 1};
 constexpr engine::Colour kTargetColour{1, 0.3f, 0.9f, 1};
 constexpr engine::Colour kPanelColour{0, 0, 0, 0.6f};
+constexpr float kLinkMarker = 4;  // pixels, half the side of the square on a part's tested point
 
 bool inside(const engine::Bounds& b, engine::Vec3 p) {
     return p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y;
+}
+
+Corners boundsCorners(const ViewMapping& view, const engine::Bounds& b) {
+    return {view.toView({b.min.x, b.max.y, 0}), view.toView({b.max.x, b.max.y, 0}), view.toView({b.max.x, b.min.y, 0}),
+            view.toView({b.min.x, b.min.y, 0})};
+}
+
+Corners square(engine::Vec2 centre, float half) {
+    return {{{centre.x - half, centre.y - half},
+             {centre.x + half, centre.y - half},
+             {centre.x + half, centre.y + half},
+             {centre.x - half, centre.y + half}}};
 }
 
 }  // namespace
@@ -61,12 +74,21 @@ void DebugOverlay::draw(const engine::Engine& engine, engine::Vec2 viewport) {
             const Corners c = view.corners(object->worldMatrix(), box.offset.x - box.size.x / 2, box.offset.y - box.size.y / 2,
                                            box.offset.x + box.size.x / 2, box.offset.y + box.size.y / 2);
             strokePolygon(renderer_, c, kColliderColour);
+        } else if (object->button && object->sprite) {  // a button without a collider is hit by its sprite
+            strokePolygon(renderer_, boundsCorners(view, object->rendererBounds()), kColliderColour);
         }
-        if (object->sprite && object->name().starts_with("rect")) {
-            const engine::Bounds b = object->rendererBounds();
-            const std::array<engine::Vec2, 4> c{view.toView({b.min.x, b.max.y, 0}), view.toView({b.max.x, b.max.y, 0}),
-                                                view.toView({b.max.x, b.min.y, 0}), view.toView({b.min.x, b.min.y, 0})};
-            strokePolygon(renderer_, c, kTargetColour);
+        if (object->sprite && object->name().starts_with("rect"))
+            strokePolygon(renderer_, boundsCorners(view, object->rendererBounds()), kTargetColour);
+    }
+    if (dropLinks_) {
+        links_.clear();
+        dropLinks_(engine, links_);
+        for (const DropLink& link : links_) {
+            const engine::Vec2 from = view.toView(link.part);
+            const engine::Vec2 to = view.toView(
+                {(link.target.min.x + link.target.max.x) / 2, (link.target.min.y + link.target.max.y) / 2, 0});
+            strokePolygon(renderer_, std::array<engine::Vec2, 2>{from, to}, kTargetColour);
+            strokePolygon(renderer_, square(from, kLinkMarker), kTargetColour);
         }
     }
 

@@ -1,9 +1,12 @@
 #pragma once
-// The F1 debug overlay over the view: the object under the pointer, collider boxes, the world
-// bounds of drop targets (sprite objects named "rect..."), running tweens and routines, and
-// frames per second.
+// The F1 debug overlay over the view: the object under the pointer, what a press can hit
+// (collider boxes, and the sprite bounds of buttons without one), the world bounds of drop
+// targets (sprite objects named "rect...") with a line from each draggable part's tested point to
+// its own target, running tweens and routines, and frames per second.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "frontend/text_cache.hpp"
@@ -16,11 +19,20 @@ namespace frontend {
 // sprite under it, else nothing.
 std::string objectUnderPointer(const engine::Engine& engine);
 
+// A part that can be dragged now: the world point its drag tests, and the bounds of its target.
+struct DropLink {
+    engine::Vec3 part;
+    engine::Bounds target;
+};
+// Fills the list with the scene's links; the game knows which part goes where, the front end does not.
+using DropLinkSource = std::function<void(const engine::Engine&, std::vector<DropLink>&)>;
+
 class DebugOverlay {
 public:
     DebugOverlay(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(text) {}
 
     void toggle() { shown_ = !shown_; }
+    void setDropLinks(DropLinkSource source) { dropLinks_ = std::move(source); }
     // Counts a presented frame, for the frame rate.
     void framePresented(double realDt);
     // Into the renderer's viewport, the view of `viewport` pixels.
@@ -34,6 +46,8 @@ private:
     bool shown_ = false;
     double fps_ = 0, window_ = 0;
     int frames_ = 0;
+    DropLinkSource dropLinks_;
+    std::vector<DropLink> links_;  // kept between frames
 };
 
 }  // namespace frontend

@@ -7,7 +7,11 @@
 namespace frontend {
 
 FramePainter::FramePainter(SDL_Renderer* renderer, const std::string& contentFolder)
-    : renderer_(renderer), art_(renderer, contentFolder + "/art"), text_(renderer, fonts_), scene_(renderer, art_, text_) {}
+    : renderer_(renderer),
+      art_(renderer, contentFolder + "/art"),
+      fonts_({contentFolder + "/fonts", kSystemFontFolder}),
+      text_(renderer, fonts_),
+      scene_(renderer, art_, text_) {}
 
 ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height, std::span<Overlay* const> overlays) {
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -25,7 +29,7 @@ ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height
 
     const engine::Vec2 viewport{static_cast<float>(view.w), static_cast<float>(view.h)};
     scene_.draw(engine, viewport);
-    SdlOverlayCanvas canvas(renderer_, text_, viewport);
+    SdlOverlayCanvas canvas(renderer_, text_, art_, engine.collections(), viewport);
     for (Overlay* overlay : overlays) overlay->draw(canvas);
     return view;
 }

@@ -20,7 +20,7 @@ namespace frontend {
 
 class FramePainter {
 public:
-    // `contentFolder` holds art/ (and sounds/). Throws FontMissing.
+    // `contentFolder` holds art/ and fonts/ (and sounds/).
     FramePainter(SDL_Renderer* renderer, const std::string& contentFolder);
 
     // Paints into an output of `width` x `height` pixels; returns the view. The renderer's

@@ -18,15 +18,19 @@ private:
     double owed_ = 0;
 };
 
-// Whether the app is away: its window minimised or hidden, or the app in the background.
+// Whether the app is away (its window minimised or hidden, or the app in the background), and
+// whether it is paused: away, or its window without the focus. A paused game keeps its picture
+// on screen; an away one is not drawn at all.
 class Lifecycle {
 public:
     void handle(const SDL_Event& event);  // ignores events that are not about it
     bool away() const { return minimised_ || background_; }
+    bool paused() const { return away() || unfocused_; }
 
 private:
     bool minimised_ = false;
     bool background_ = false;
+    bool unfocused_ = false;
 };
 
 }  // namespace frontend

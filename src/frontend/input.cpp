@@ -1,5 +1,7 @@
 #include "frontend/input.hpp"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "frontend/overlay_canvas.hpp"
@@ -47,22 +49,27 @@ std::optional<PointerEvent> PointerInput::read(const SDL_Event& event, const Win
 
 void PointerRouter::handle(const PointerEvent& event, std::span<Overlay* const> overlays, engine::Vec2 viewport) {
     position_ = event.view;
+    const engine::Vec2 at = viewToOverlay(event.view, viewport);
     switch (event.action) {
     case PointerAction::Press: {
         if (down_) return;
-        const engine::Vec2 at = viewToOverlay(event.view, viewport);
-        captured_ = false;
-        for (auto it = overlays.rbegin(); it != overlays.rend() && !captured_; ++it)
-            captured_ = (*it)->click(at) || (*it)->coversGame();
-        if (captured_) return;
+        captor_ = nullptr;  // a release that never came (the focus went elsewhere) holds nothing
+        for (auto it = overlays.rbegin(); it != overlays.rend() && !captor_; ++it)
+            if ((*it)->click(at) || (*it)->coversGame()) captor_ = *it;
+        if (captor_) return;
         down_ = true;
         pressUnseen_ = true;
         releasePending_ = false;
         return;
     }
-    case PointerAction::Move: return;
+    case PointerAction::Move:
+        if (captor_) captor_->drag(at);
+        return;
     case PointerAction::Release:
-        captured_ = false;
+        if (captor_) {
+            std::exchange(captor_, nullptr)->release(at);
+            return;
+        }
         if (pressUnseen_) releasePending_ = true;
         else down_ = false;
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The game's single pointer, fed alike by the mouse and by touch (the first finger down).
 // PointerInput turns SDL events into presses, moves and releases in view pixels;
-// PointerRouter offers presses to the overlays first and keeps the state the engine reads.
+// PointerRouter offers presses to the overlays first (the one that takes a press hears its moves
+// and release) and keeps the state the engine reads.
 
 #include <cstdint>
 #include <optional>
@@ -53,7 +54,7 @@ private:
     bool down_ = false;
     bool pressUnseen_ = false;
     bool releasePending_ = false;
-    bool captured_ = false;  // the press went to an overlay
+    Overlay* captor_ = nullptr;  // the overlay that took the press, told of moves and the release
 };
 
 }  // namespace frontend

@@ -1,11 +1,12 @@
 #pragma once
 // Things drawn over the game, such as ads. The app registers them; each frame the front end
-// draws them over the view in order, offers them a press first (the last one first), and stops
-// game time while any of them covers the game.
+// draws them over the view in order, offers them a press and the back key first (the last one
+// first), and stops game time while any of them covers the game.
 //
 // Overlays work in overlay units: the view is kOverlayHeight units tall and as wide as its
 // aspect makes it (1280 x 720 for 16:9), origin at its top-left corner, whatever its pixel size.
 
+#include <string>
 #include <string_view>
 
 #include "engine/vec.hpp"
@@ -32,6 +33,9 @@ public:
     virtual void text(std::string_view text, const OverlayRect& box, float size, engine::Colour colour,
                       TextWeight weight = TextWeight::Bold, TextAlign align = TextAlign::Centre) = 0;
     virtual engine::Vec2 measureText(std::string_view text, float size, TextWeight weight = TextWeight::Bold) = 0;
+    // Sprite `name` of `collection` (content/art/collections.json) stretched over `box`, tinted.
+    virtual void sprite(const std::string& collection, const std::string& name, const OverlayRect& box,
+                        engine::Colour tint = {1, 1, 1, 1}) = 0;
 };
 
 class Overlay {
@@ -40,6 +44,11 @@ public:
     virtual void draw(OverlayCanvas& canvas) = 0;
     // A press at `at`; true when the overlay takes it, and then the game never sees that press.
     virtual bool click(engine::Vec2 at) = 0;
+    // The pointer moving and letting go after a press the overlay took.
+    virtual void drag(engine::Vec2) {}
+    virtual void release(engine::Vec2) {}
+    // The back key (Escape); true when the overlay takes it.
+    virtual bool back() { return false; }
     // While true no game time passes and the game's sound is paused (full-screen ads).
     virtual bool coversGame() const = 0;
 };

@@ -22,8 +22,9 @@ engine::Vec2 viewToOverlay(engine::Vec2 viewPixel, engine::Vec2 viewportPixels) 
     return {viewPixel.x * scale, viewPixel.y * scale};
 }
 
-SdlOverlayCanvas::SdlOverlayCanvas(SDL_Renderer* renderer, TextCache& text, engine::Vec2 viewportPixels)
-    : renderer_(renderer), text_(text), scale_(viewportPixels.y / kOverlayHeight),
+SdlOverlayCanvas::SdlOverlayCanvas(SDL_Renderer* renderer, TextCache& text, ArtCache& art,
+                                   const engine::SpriteCollections& collections, engine::Vec2 viewportPixels)
+    : renderer_(renderer), text_(text), art_(art), collections_(collections), scale_(viewportPixels.y / kOverlayHeight),
       aspect_(viewportPixels.y > 0 ? viewportPixels.x / viewportPixels.y : 16.0f / 9) {}
 
 void SdlOverlayCanvas::fillRoundedRect(const OverlayRect& rect, float radius, engine::Colour colour) {
@@ -57,6 +58,18 @@ void SdlOverlayCanvas::text(std::string_view text, const OverlayRect& box, float
 engine::Vec2 SdlOverlayCanvas::measureText(std::string_view text, float size, TextWeight weight) {
     const auto [w, h] = text_.measure(std::string(text), face(weight), static_cast<int>(std::lround(size * scale_)));
     return scale_ > 0 ? engine::Vec2{static_cast<float>(w) / scale_, static_cast<float>(h) / scale_} : engine::Vec2{};
+}
+
+void SdlOverlayCanvas::sprite(const std::string& collection, const std::string& name, const OverlayRect& box,
+                              engine::Colour tint) {
+    const float x0 = box.x * scale_, y0 = box.y * scale_, x1 = (box.x + box.w) * scale_, y1 = (box.y + box.h) * scale_;
+    const RasterSize size{std::max(1, static_cast<int>(std::lround(x1 - x0))),
+                          std::max(1, static_cast<int>(std::lround(y1 - y0)))};
+    const std::string& art = collections_.art(collection, name);
+    SDL_Texture* texture = art.empty()
+                               ? art_.placeholder("sprite '" + name + "' of collection '" + collection + "'", size)
+                               : art_.texture(art, size);
+    drawQuad(renderer_, texture, {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}, tint);
 }
 
 }  // namespace frontend

@@ -18,8 +18,8 @@ class FramePainter;
 
 class Pictures {
 public:
-    // Pictures of `width` x `height` pixels; `contentFolder` holds art/. Throws on failure
-    // (FontMissing when the fonts are not installed).
+    // Pictures of `width` x `height` pixels; `contentFolder` holds art/ and fonts/. Throws when
+    // SDL cannot make a surface or a renderer.
     Pictures(int width, int height, const std::string& contentFolder);
     ~Pictures();
     Pictures(const Pictures&) = delete;

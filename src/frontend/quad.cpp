@@ -54,6 +54,8 @@ void fillConvex(SDL_Renderer* renderer, std::span<const engine::Vec2> points, en
     int count = 0;
     for (int i = 1; i + 1 < n; ++i)
         for (int index : {0, i, i + 1}) indices[static_cast<std::size_t>(count++)] = index;
+    // Untextured geometry takes the renderer's draw blend mode, which clearing leaves at none.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), n, indices.data(), count);
 }
 

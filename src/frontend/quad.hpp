@@ -20,7 +20,7 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corne
 
 inline constexpr std::size_t kMaxPolygonPoints = 64;  // more are ignored
 
-// A convex polygon filled with one colour.
+// A convex polygon filled with one colour, blended by its alpha.
 void fillConvex(SDL_Renderer* renderer, std::span<const engine::Vec2> points, engine::Colour colour);
 
 // A closed outline through the points.

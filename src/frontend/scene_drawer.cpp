@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "frontend/pressed_look.hpp"
 #include "frontend/raster_size.hpp"
 
 namespace frontend {
@@ -38,6 +39,7 @@ void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
     SDL_RenderFillRect(renderer_, nullptr);
 
+    held_ = engine.heldButton();
     order_.clear();
     for (const auto& object : engine.objects())
         if (!object->dying() && object->activeInHierarchy()) order_.push_back(object.get());
@@ -65,7 +67,11 @@ void SceneDrawer::drawSprite(const engine::Engine& engine, const engine::GameObj
         art.empty() ? art_.placeholder("sprite '" + sprite.name + "' of collection '" + sprite.collection + "'", size)
                     : art_.texture(art, size);
     const float x0 = -sprite.pivot.x * sprite.size.x, y0 = -sprite.pivot.y * sprite.size.y;
-    drawQuad(renderer_, texture, view.corners(m, x0, y0, x0 + sprite.size.x, y0 + sprite.size.y), sprite.colour);
+    Corners corners = view.corners(m, x0, y0, x0 + sprite.size.x, y0 + sprite.size.y);
+    if (!held_ || (&object != held_ && !object.isDescendantOf(*held_)))
+        return drawQuad(renderer_, texture, corners, sprite.colour);
+    for (engine::Vec2& corner : corners) corner.y += kPressedDip * view.pixelsPerUnit();
+    drawQuad(renderer_, texture, corners, pressedColour(sprite.colour));
 }
 
 void SceneDrawer::drawImage(const engine::GameObject& object, const ViewMapping& view) {

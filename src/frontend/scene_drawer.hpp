@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene the engine holds: background, sprites and particles in draw order
 // (Engine::drawsBefore), then the interface canvas's images and texts over them. Hidden objects
-// (not active, themselves or through a parent) are not drawn.
+// (not active, themselves or through a parent) are not drawn. The button the pointer holds is
+// drawn pressed, with its children.
 
 #include <vector>
 
@@ -34,6 +35,7 @@ private:
     BitmapTextures bitmaps_;
     ParticleDrawer particles_;
     std::vector<const engine::GameObject*> order_;  // kept between frames: no allocation when steady
+    const engine::GameObject* held_ = nullptr;      // drawn pressed, with its children
 };
 
 // The largest rectangle of `aspect` (width / height) that fits in `box`, centred on it.

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "frontend/text_placeholder.hpp"
+
 namespace frontend {
 namespace {
 
@@ -24,8 +26,10 @@ TextTexture TextCache::get(const std::string& text, FontFace face, int pixelSize
 
     TTF_Font* font = fonts_.get(face, pixelSize);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
-                                         : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    SDL_Surface* surface =
+        !font           ? placeholderText(text, pixelSize, wrapWidth)
+        : wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                        : TTF_RenderUTF8_Blended(font, text.c_str(), white);
     if (!surface) return {};
     TextTexture result{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
@@ -38,8 +42,11 @@ TextTexture TextCache::get(const std::string& text, FontFace face, int pixelSize
 }
 
 std::pair<int, int> TextCache::measure(const std::string& text, FontFace face, int pixelSize) {
+    if (text.empty() || pixelSize <= 0) return {0, 0};
+    TTF_Font* font = fonts_.get(face, pixelSize);
+    if (!font) return placeholderTextSize(text, pixelSize, 0);
     int w = 0, h = 0;
-    if (!text.empty() && pixelSize > 0) TTF_SizeUTF8(fonts_.get(face, pixelSize), text.c_str(), &w, &h);
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
     return {w, h};
 }
 

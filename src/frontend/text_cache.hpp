@@ -1,5 +1,6 @@
 #pragma once
-// Rendered lines of text as white textures (tinted when drawn), kept while they are in use.
+// Rendered lines of text as white textures (tinted when drawn), kept while they are in use. With no
+// font for a face, text comes out as a placeholder box of about its size.
 
 #include <map>
 #include <string>
@@ -7,6 +8,7 @@
 #include <tuple>
 
 #include "frontend/fonts.hpp"
+#include "frontend/view_order.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,7 +39,7 @@ private:
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    std::map<Key, TextTexture, std::less<>> textures_;
+    std::map<Key, TextTexture, ViewOrder<Lookup>> textures_;
 };
 
 }  // namespace frontend

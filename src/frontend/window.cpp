@@ -1,9 +1,9 @@
 #include "frontend/window.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 #include <SDL.h>
 
@@ -12,12 +12,18 @@
 #include "frontend/game_clock.hpp"
 #include "frontend/input.hpp"
 #include "frontend/debug_overlay.hpp"
+#include "frontend/display_check.hpp"
+#include "frontend/pause_card.hpp"
+#include "frontend/speaker_button.hpp"
+#include "frontend/window_icon.hpp"
+#include "frontend/window_size.hpp"
 
 namespace frontend {
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.25;
 constexpr double kFrameBudget = 1.0 / 60;
+constexpr const char* kDesktopId = "com.brindlewick.tinkerlane";
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -61,6 +67,9 @@ struct Session {
     FramePainter painter;
     Audio audio;
     DebugOverlay debugOverlay;
+    SpeakerButton speaker;
+    PauseCard pauseCard;
+    std::vector<Overlay*> overlays;  // the app's, then the speaker, then the pause card on top
     Lifecycle lifecycle;
     FixedStep clock;
     PointerInput input;
@@ -70,7 +79,12 @@ struct Session {
 
     Session(engine::Engine& e, const FrameHooks& h, SDL_Window* w, SDL_Renderer* r, const WindowOptions& options)
         : engine(e), hooks(h), window(w), renderer(r), painter(r, options.contentFolder),
-          audio(options.contentFolder + "/sounds", options.mute), debugOverlay(r, painter.text()) {}
+          audio(options.contentFolder + "/sounds", options.mute), debugOverlay(r, painter.text()), speaker(audio),
+          overlays(h.overlays) {
+        overlays.push_back(&speaker);
+        overlays.push_back(&pauseCard);
+        debugOverlay.setDropLinks(h.dropLinks);
+    }
 
     engine::Vec2 viewport() const {
         return {static_cast<float>(geometry.view.w), static_cast<float>(geometry.view.h)};
@@ -81,28 +95,40 @@ struct Session {
         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
+    // The back key: the topmost overlay that takes it (an open pause card, a full-screen ad),
+    // else the pause card opens.
+    void back() {
+        for (auto it = overlays.rbegin(); it != overlays.rend(); ++it)
+            if ((*it)->back()) return;
+        pauseCard.open();
+    }
+
     void handle(const SDL_Event& event) {
         lifecycle.handle(event);
         if (event.type == SDL_QUIT) {
             running = false;
         } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             switch (event.key.keysym.sym) {
-            case SDLK_ESCAPE: running = false; break;
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: back(); break;
             case SDLK_F11: toggleFullscreen(); break;
+            case SDLK_RETURN:
+                if (event.key.keysym.mod & KMOD_ALT) toggleFullscreen();
+                break;
             case SDLK_F1: debugOverlay.toggle(); break;
             case SDLK_m: audio.toggleMute(); break;
             default: break;
             }
         } else if (auto p = input.read(event, geometry)) {
-            pointer.handle(*p, hooks.overlays, viewport());
+            pointer.handle(*p, overlays, viewport());
         }
     }
 
     void frame(double realDt) {
         if (hooks.beforeFrame) hooks.beforeFrame(realDt);
-        const bool covered = std::any_of(hooks.overlays.begin(), hooks.overlays.end(),
-                                         [](const Overlay* o) { return o->coversGame(); });
-        const bool paused = lifecycle.away() || covered;
+        const bool covered =
+            std::any_of(overlays.begin(), overlays.end(), [](const Overlay* o) { return o->coversGame(); });
+        const bool paused = lifecycle.paused() || covered;
         audio.setPaused(paused);
 
         geometry = measure(window, renderer, engine.camera().aspect);
@@ -117,12 +143,12 @@ struct Session {
 
         if (!lifecycle.away()) {
             const ViewRect view = painter.paint(engine, static_cast<int>(geometry.pixels.x),
-                                                static_cast<int>(geometry.pixels.y), hooks.overlays);
+                                                static_cast<int>(geometry.pixels.y), overlays);
             debugOverlay.draw(engine, {static_cast<float>(view.w), static_cast<float>(view.h)});
             SDL_RenderPresent(renderer);
             debugOverlay.framePresented(realDt);
         }
-        if (hooks.stop && hooks.stop()) running = false;
+        if (pauseCard.quitChosen() || (hooks.stop && hooks.stop())) running = false;
     }
 
     void run() {
@@ -137,9 +163,10 @@ struct Session {
             const double realDt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
             last = now;
             frame(realDt);
-            // Without vsync (software renderer, or minimised) keep to about 60 frames a second.
+            // Without vsync (software renderer, or minimised) keep to about 60 frames a second;
+            // a paused window's picture stands still, and ten a second will do.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            const double budget = lifecycle.away() ? 0.1 : kFrameBudget;
+            const double budget = lifecycle.paused() ? 0.1 : kFrameBudget;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
         }
     }
@@ -157,15 +184,29 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Tinker Lane");
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);  // Wayland matches the window to its desktop entry by this
 
+    if (auto why = missingDisplay()) {
+        std::cerr << "tinkerlane: error: " << noDisplayLine(*why) << '\n';
+        return 2;
+    }
     VideoSubsystem video;
     if (!video.up) {
         std::cerr << "tinkerlane: error: no video (" << SDL_GetError() << ")\n";
         return 1;
     }
+    if (auto why = invisibleDriver()) {
+        std::cerr << "tinkerlane: error: " << noDisplayLine(*why) << '\n';
+        return 2;
+    }
+    const WindowSize asked{std::max(options.width, 1), std::max(options.height, 1)};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    const WindowSize size = fitToScreen(asked, {usable.w, usable.h});
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    WindowPtr window(SDL_CreateWindow("Tinker Lane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      std::max(options.width, 1), std::max(options.height, 1), flags));
+    WindowPtr window(
+        SDL_CreateWindow("Tinker Lane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags));
     if (!window) {
         std::cerr << "tinkerlane: error: cannot open a window (" << SDL_GetError() << ")\n";
         return 1;
@@ -175,14 +216,12 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
         std::cerr << "tinkerlane: error: no renderer (" << SDL_GetError() << ")\n";
         return 1;
     }
-    std::optional<Session> session;
-    try {
-        session.emplace(engine, hooks, window.get(), renderer.get(), options);
-    } catch (const FontMissing& e) {
-        std::cerr << "tinkerlane: error: " << e.what() << '\n';
-        return 1;
-    }
-    session->run();
+    // Only now: a renderer may have made the window anew, without what was set on it before.
+    const WindowSize least = minimumSize(size);
+    SDL_SetWindowMinimumSize(window.get(), least.w, least.h);
+    setWindowIcon(window.get(), options.contentFolder + "/art/icon.svg");
+    Session session(engine, hooks, window.get(), renderer.get(), options);
+    session.run();
     return 0;
 }
 

@@ -7,25 +7,29 @@
 //   hooks.overlays.push_back(&bannerOverlay);
 //   return frontend::runWindow(engine, options, hooks);
 //
-// Keys: Escape quits, F11 toggles fullscreen, F1 the debug overlay, M mute. Closing the window,
-// SIGINT and SIGTERM quit too. While the window is minimised or the app is in the background,
-// or an overlay covers the game, no game time passes and the game's sound is paused.
+// Keys: Escape (or a phone's back key) closes a full-screen ad as its own button would, and
+// otherwise opens the pause card, whose Quit button quits; F11 or Alt+Enter toggles fullscreen,
+// F1 the debug overlay, M mute, as the speaker button in the top-right corner does. Closing the window, SIGINT
+// and SIGTERM quit. While the window is minimised or without the focus, the app is in the
+// background, or an overlay (an ad, the pause card) covers the game, no game time passes and the
+// game's sound and music are paused.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "frontend/debug_overlay.hpp"
 #include "frontend/overlay.hpp"
 
 namespace frontend {
 
 struct WindowOptions {
     bool fullscreen = false;
-    int width = 1280, height = 720;  // window points
+    int width = 1280, height = 720;  // window points, fitted to the screen
     std::string renderer;            // "" or "accelerated" (software where there is none), or "software"
     bool mute = false;
-    std::string contentFolder = TL_CONTENT_DIR;  // holds art/ and sounds/
+    std::string contentFolder;       // holds art/ (with the icon), fonts/ and sounds/
 };
 
 struct FrameHooks {
@@ -33,10 +37,12 @@ struct FrameHooks {
     std::function<bool()> stop;                      // true ends the run after this frame
     std::vector<Overlay*> overlays;                  // drawn in this order, the last one on top
     bool playerPointer = true;                       // false: the hooks drive the game's pointer (autoplay)
+    DropLinkSource dropLinks;                        // for the debug overlay, if the game has them
 };
 
-// Runs until quit; returns the exit code (0 on a normal quit, 1 when the window, renderer or
-// fonts cannot be had, 2 for an unknown renderer name). Exceptions from the engine pass through.
+// Runs until quit; returns the exit code (0 on a normal quit, 1 when the window or renderer
+// cannot be had, 2 for an unknown renderer name or no display to show the window on).
+// Exceptions from the engine pass through.
 int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameHooks& hooks);
 
 }  // namespace frontend

@@ -56,7 +56,9 @@ engine::Engine& ControllerTest::boot(const std::string& folder, ads::Networks ne
 
 void ControllerTest::frame() {
     if (sim_) sim_->update(kFrame);
-    if (!sim_ || !sim_->isCovering()) engine_->step(kFrame);
+    if (sim_ && sim_->isCovering()) return;
+    if (sim_) sim_->handOverEvents();
+    engine_->step(kFrame);
 }
 
 void ControllerTest::run(int frames) {

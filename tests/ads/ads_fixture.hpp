@@ -51,7 +51,8 @@ protected:
     engine::Engine& bootWithFakes(const std::string& folder = TL_ADS_FIXTURES);
     engine::Engine& bootWithSim(const ads::sdk::SimSettings& settings);
 
-    // One frame as the app runs it: the sim's clock always, game time unless a full-screen ad covers.
+    // One frame as the app runs it: the sim's clock always; unless a full-screen ad covers, the
+    // events whose turn has come (paced delivery) and a frame of game time.
     void frame();
     void run(int frames);
 

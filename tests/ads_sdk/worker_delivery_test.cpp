@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <thread>
@@ -143,4 +144,68 @@ TEST(SimWorkerDelivery, TheTraceStaysOnTheCallersThread) {
     }
     EXPECT_FALSE(threads.empty());
     EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
+}
+
+namespace {
+
+constexpr int kPacedFrames = 40;
+
+struct PacedRun {
+    std::vector<int> lateness;  // for each event, hand-overs after the one that followed it
+    std::set<std::thread::id> threads;
+    bool reportedBetweenHandOvers = false;
+    bool lastReportedAtFinish = false;
+};
+
+// One interstitial loads per frame and its loaded event waits for its hand-over; the event of one
+// more is still waiting when finishDelivery() comes.
+PacedRun pacedRun(std::uint64_t seed) {
+    PacedRun run;
+    std::vector<int> turns;
+    int handOvers = 0;
+    SimNetwork sim({.seed = seed,
+                    .loadLatencySeconds = 0,
+                    .deliverOnWorkerThread = true,
+                    .autoCloseSeconds = 0,
+                    .pacedHandOvers = true});
+    std::vector<std::shared_ptr<InterstitialAd>> ads;
+    const auto loadOne = [&] {
+        ads.push_back(sim.createInterstitial("interstitial"));
+        ads.back()->onAdLoaded.connect([&] {
+            turns.push_back(handOvers);
+            run.threads.insert(std::this_thread::get_id());
+        });
+        ads.back()->load(testRequest());
+        const std::size_t reported = turns.size();
+        sim.update(0);
+        run.reportedBetweenHandOvers |= turns.size() != reported;
+    };
+    for (int frame = 0; frame < kPacedFrames; ++frame) {
+        loadOne();
+        ++handOvers;
+        sim.handOverEvents();
+    }
+    for (; turns.size() < kPacedFrames; ++handOvers) sim.handOverEvents();
+    loadOne();
+    sim.finishDelivery();
+    run.lastReportedAtFinish = turns.size() == kPacedFrames + 1;
+    for (int i = 0; i < kPacedFrames; ++i) run.lateness.push_back(turns[static_cast<std::size_t>(i)] - (i + 1));
+    return run;
+}
+
+}  // namespace
+
+TEST(SimWorkerDelivery, PacedEventsComeFromTheWorkerAtHandOversDrawnFromTheSeed) {
+    const PacedRun run = pacedRun(7);
+    EXPECT_FALSE(run.reportedBetweenHandOvers);
+    EXPECT_TRUE(run.lastReportedAtFinish);
+    ASSERT_EQ(run.lateness.size(), static_cast<std::size_t>(kPacedFrames));
+    const auto [early, late] = std::ranges::minmax(run.lateness);
+    EXPECT_EQ(early, 0);
+    EXPECT_EQ(late, static_cast<int>(EventDelivery::kMaxLateHandOvers));
+    ASSERT_EQ(run.threads.size(), 1u);
+    EXPECT_NE(*run.threads.begin(), std::this_thread::get_id());
+
+    EXPECT_EQ(pacedRun(7).lateness, run.lateness);
+    EXPECT_NE(pacedRun(8).lateness, run.lateness);
 }

@@ -23,3 +23,12 @@ expect(2 --seconds 1 --scene 99)
 expect(2 --seconds 1 --trace /dev/full)
 expect(2 --seconds 1 --screenshot 0.5=/dev/full)
 expect(0 --seconds 1 --size 320x180 --screenshot 0.9=${OUT}/text.png)  # the title is SVG text
+
+# The input script and the sprite collections are read as boundedly as the scenes.
+string(REPEAT "[" 20000 deep)
+file(WRITE ${OUT}/deep_input.json "${deep}")
+expect(2 --seconds 1 --input ${OUT}/deep_input.json)
+file(WRITE ${OUT}/huge_input.json "[{\"t\": 1e400, \"x\": 0, \"y\": 0, \"down\": true}]")
+expect(2 --seconds 1 --input ${OUT}/huge_input.json)
+file(WRITE ${OUT}/bad_collections/art/collections.json "{\"menu\": {\"title\": \"../../../etc/passwd\"}}")
+expect(2 --seconds 1 --content ${OUT}/bad_collections)

@@ -3,12 +3,12 @@
 
 #include <cstddef>
 #include <map>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
 #include "support/headless_game.hpp"
+#include "support/scene_census.hpp"
 
 namespace {
 
@@ -21,24 +21,6 @@ constexpr Leg kLegs[] = {{0, 4}, {5, 7}};
 constexpr int kPlaythroughs = 3;
 constexpr double kLongestLeg = 300;  // game seconds; far more than any leg takes
 
-std::size_t countObjects(const std::vector<engine::ObjectData>& objects) {
-    std::size_t n = objects.size();
-    for (const auto& o : objects) n += countObjects(o.children);
-    return n;
-}
-
-// The file's objects, and each object kept from an earlier scene that the file does not also hold
-// (a scene's own copy of a keeper removes itself as it is created).
-std::size_t ownCount(const engine::Engine& engine) {
-    std::size_t kept = 0;
-    for (const auto& o : engine.objects()) kept += o->persistent() ? 1 : 0;
-    std::size_t copies = 0;
-    for (const auto& data : engine.sceneData().objects)
-        for (const auto& b : data.behaviours)
-            copies += b.type == "GoogleAdMobController" || b.type == "BgSoundController";
-    return countObjects(engine.sceneData().objects) - copies + kept;
-}
-
 TEST(LongRun, EveryLoadLeavesExactlyTheScenesOwnObjects) {
     testsupport::TempDir dir;
     app::Options options = testsupport::headlessOptions(dir);
@@ -49,7 +31,8 @@ TEST(LongRun, EveryLoadLeavesExactlyTheScenesOwnObjects) {
     std::map<int, std::size_t> firstVisit;
     auto check = [&](int playthrough) {
         const int scene = engine.sceneIndex();
-        EXPECT_EQ(engine.objects().size(), ownCount(engine)) << "scene " << scene << ", playthrough " << playthrough;
+        EXPECT_EQ(engine.objects().size(), testsupport::ownObjectCount(engine))
+            << "scene " << scene << ", playthrough " << playthrough;
         const auto [first, fresh] = firstVisit.emplace(scene, engine.objects().size());
         EXPECT_EQ(engine.objects().size(), first->second) << "scene " << scene << ", playthrough " << playthrough;
     };

@@ -176,6 +176,51 @@ TEST_F(PointerTest, NoTapWhenTheButtonIsLeftOrDisabledWhileHeld) {
     EXPECT_EQ(traced("call").size(), 0u);
 }
 
+struct HoldCase {
+    const char* what;
+    Vec2 at;
+    bool down;
+    const char* held;  // "" for none
+};
+
+// What the front end draws pressed: the button a release would tap now.
+TEST_F(PointerTest, TheHeldButtonIsTheOneAReleaseWouldTap) {
+    const HoldCase cases[] = {
+        {"pressed on", {-6, 3.5f}, true, "okButton"},
+        {"slid off", {-3, 3.5f}, true, ""},
+        {"slid back on", {-6.8f, 3.2f}, true, "okButton"},
+        {"let go", {-6, 3.5f}, false, ""},
+        {"pressed on a disabled button", {6, 3.5f}, true, ""},
+        {"released", {6, 3.5f}, false, ""},
+        {"pressed on what is no button", {0, 0}, true, ""},
+        {"released", {0, 0}, false, ""},
+    };
+    for (const HoldCase& c : cases) {
+        pointAt(c.at, c.down);
+        run(1);
+        const engine::GameObject* held = engine_->heldButton();
+        EXPECT_EQ(held ? held->name() : std::string(), c.held) << c.what;
+    }
+
+    pointAt({-6, 3.5f}, true);
+    run(1);
+    pointAt({-6, 3.5f}, false);
+    EXPECT_EQ(engine_->heldButton(), nullptr) << "a release not yet stepped already lets go";
+    run(1);
+
+    pointAt({6, 3.5f}, true);
+    run(1);
+    object("offButton").setButtonEnabled(true);
+    EXPECT_EQ(engine_->heldButton(), nullptr) << "enabled while held: its release would not tap";
+    pointAt({6, 3.5f}, false);
+    run(1);
+
+    pointAt({-6, 3.5f}, true);
+    run(1);
+    object("okButton").setButtonEnabled(false);
+    EXPECT_EQ(engine_->heldButton(), nullptr) << "disabled while held";
+}
+
 TEST_F(PointerTest, ATapWhoseMethodMeetsAMissingObjectEndsThatStepOnly) {
     recorder("director").invokeLater("pong", 0.5);  // due on the frame of the tap
     tap({0, 3.5f});

@@ -46,7 +46,7 @@ TEST(DebugOverlay, OutlinesCollidersAndDropTargetsOnlyWhenShown) {
     pointAt(scene.engine, {0, 0});
 
     Pictures pictures(1280, 720, frontend_test::kFixtureContent);
-    Fonts fonts;
+    Fonts fonts({frontend_test::kFixtureContent + "/fonts"});
     TextCache text(pictures.renderer(), fonts);
     DebugOverlay debugOverlay(pictures.renderer(), text);
     const auto drawWith = [&] {
@@ -64,6 +64,44 @@ TEST(DebugOverlay, OutlinesCollidersAndDropTargetsOnlyWhenShown) {
     EXPECT_NE(pictures.pixel(targetEdge, 360), frontend_test::kBackground);
     EXPECT_EQ(pictures.pixel(colliderEdge + 20, 360), frontend_test::kBackground);  // outlines, not fills
     EXPECT_NE(pictures.pixel(20, 20), frontend_test::kBackground);                  // the panel
+}
+
+// One channel of a 0xAARRGGBB pixel.
+int channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xff); }
+
+// With nothing to outline, the renderer's blend mode used to stay off and the panel came out black.
+TEST(DebugOverlay, ItsPanelShowsTheGameThroughAndButtonsWithoutCollidersAreOutlined) {
+    FixtureScene scene;
+    pointAt(scene.engine, {5, -3});
+    Pictures pictures(1280, 720, frontend_test::kFixtureContent);
+    Fonts fonts({frontend_test::kFixtureContent + "/fonts"});
+    TextCache text(pictures.renderer(), fonts);
+    DebugOverlay debugOverlay(pictures.renderer(), text);
+    debugOverlay.toggle();
+    const auto drawWith = [&] {
+        pictures.draw(scene.engine);
+        debugOverlay.draw(scene.engine, {1280, 720});
+        SDL_RenderFlush(pictures.renderer());
+    };
+    drawWith();
+    // Software rendering blends untextured shapes by their alpha whatever the draw blend mode is;
+    // OpenGL follows the draw blend mode, which the frame's clear leaves off. Nothing else here sets it.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(pictures.renderer(), &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+    const std::uint32_t panel = pictures.pixel(300, 50);  // right of the panel's lines of text
+    for (const int shift : {0, 8, 16})
+        EXPECT_NEAR(channel(panel, shift), channel(frontend_test::kBackground, shift) * 0.4, 2) << shift;
+
+    engine::GameObject& button = scene.sprite("button", "red", {-3, 0, 0}, {2, 2});
+    button.sprite->collection.clear();  // hit by its sprite's bounds, drawing nothing
+    button.button = engine::Button{};
+    debugOverlay.setDropLinks([](const engine::Engine&, std::vector<DropLink>& links) {
+        links.push_back({{2, 2.9f, 0}, {{5, 1.9f, 0}, {7, 3.9f, 0}}});  // a line along y 2.9, pixel row 151
+    });
+    drawWith();
+    EXPECT_NE(pictures.pixel(640 - 4 * 72, 360), frontend_test::kBackground);  // the button's left edge
+    EXPECT_NE(pictures.pixel(640 + 4 * 72, 151), frontend_test::kBackground);  // on the link, halfway
 }
 
 }  // namespace

@@ -72,6 +72,29 @@ TEST(Lifecycle, AwayWhileMinimisedHiddenOrInTheBackground) {
     }
 }
 
+// Without the focus the game stands still, but its picture stays on screen.
+TEST(Lifecycle, PausedWithoutTheFocusAndStillDrawn) {
+    struct Step {
+        SDL_Event event;
+        bool paused, away;
+    };
+    Lifecycle life;
+    const Step sequence[] = {
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true, false},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false, false},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true, false},
+        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), true, true},
+        {windowEvent(SDL_WINDOWEVENT_RESTORED), true, false},  // still without the focus
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false, false},
+    };
+    int i = 0;
+    for (const Step& step : sequence) {
+        life.handle(step.event);
+        EXPECT_EQ(life.paused(), step.paused) << "after event " << i;
+        EXPECT_EQ(life.away(), step.away) << "after event " << i++;
+    }
+}
+
 // The loop's rule: game time passes only while the app is not away.
 TEST(Lifecycle, MinimisingStopsGameTimeUntilRestored) {
     frontend_test::FixtureScene scene;

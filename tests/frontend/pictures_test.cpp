@@ -9,6 +9,7 @@
 
 #include "fixture_scene.hpp"
 #include "frontend/letterbox.hpp"
+#include "frontend/overlay_button.hpp"
 
 namespace frontend {
 namespace {
@@ -300,6 +301,68 @@ TEST(Pictures, OverlaysDrawOverTheViewInOverlayUnits) {
     EXPECT_EQ(pictures.pixel(52, 75), kRed);      // the straight left edge
     EXPECT_EQ(pictures.pixel(45, 75), kBackground);
     EXPECT_EQ(pictures.pixel(51, 51), kBackground);  // the rounded corner
+}
+
+// The button the pointer holds, and what it carries, is drawn a little lower and darker.
+TEST(Pictures, AHeldButtonLooksPressedUntilThePointerSlidesOffOrLetsGo) {
+    FixtureScene scene;
+    engine::GameObject& button = scene.sprite("button", "red", {0, 0, 0}, {2, 2});
+    button.button = engine::Button{};
+    engine::GameObject& label = scene.sprite("label", "blue", {0, 0, 0}, {0.5f, 0.5f}, 1);
+    label.setParent(&button);
+    scene.sprite("beside", "red", {4, 0, 0}, {2, 2});
+    const auto pointer = [&](engine::Vec2 world, bool down) {
+        const engine::Vec2 screen = scene.engine.camera().worldToScreen({world.x, world.y, 0}, scene.engine.viewport());
+        scene.engine.setPointer(screen, down);
+        scene.engine.step(1.0 / 60);
+    };
+    Pictures pictures(1280, 720, kFixtureContent);
+    const auto look = [&] {
+        pictures.draw(scene.engine);
+        // Just inside the top edges of the button, its label and the sprite beside them.
+        return std::array{at(pictures, scene.engine, {0.9f, 0.98f}), at(pictures, scene.engine, {0, 0.23f}),
+                          at(pictures, scene.engine, {4, 0.98f}), at(pictures, scene.engine, {0.9f, 0.5f})};
+    };
+    const auto up = look();
+    EXPECT_EQ(up[0], kRed);
+    EXPECT_EQ(up[1], kBlue);
+
+    pointer({0.5f, -0.5f}, true);
+    const auto held = look();
+    EXPECT_EQ(held[0], kBackground) << "the button dips";
+    EXPECT_EQ(held[1], held[3]) << "and its label with it, showing the pressed button where it was";
+    EXPECT_EQ(held[2], kRed) << "what it does not carry stays";
+    EXPECT_LT(channel(held[3], 16), 0xff) << "darker";
+    EXPECT_GT(channel(held[3], 16), 0x99);
+
+    pointer({3, -0.5f}, true);
+    EXPECT_EQ(look(), up) << "slid off";
+    pointer({0.5f, -0.5f}, true);
+    EXPECT_EQ(look(), held) << "slid back on";
+    pointer({0.5f, -0.5f}, false);
+    EXPECT_EQ(look(), up) << "let go";
+}
+
+struct SpriteOverlay : Overlay {
+    OverlayButton button;
+    void draw(OverlayCanvas& canvas) override { button.draw(canvas, "fixture", "red", {100, 100, 200, 100}); }
+    bool click(engine::Vec2) override { return false; }
+    bool coversGame() const override { return false; }
+};
+
+TEST(Pictures, OverlaysDrawSpritesOfTheCollectionsAndAPressedButtonDarker) {
+    FixtureScene scene;
+    SpriteOverlay overlay;
+    overlay.button.area = {100, 100, 200, 100};
+    Pictures pictures(640, 360, kFixtureContent);
+    pictures.addOverlay(overlay);
+    pictures.draw(scene.engine);
+    EXPECT_EQ(pictures.pixel(100, 51), kRed);
+    EXPECT_EQ(pictures.pixel(100, 48), kBackground);
+    overlay.button.press({200, 150});
+    pictures.draw(scene.engine);
+    EXPECT_EQ(pictures.pixel(100, 51), kBackground) << "it dips";
+    EXPECT_LT(channel(pictures.pixel(100, 75), 16), 0xff);
 }
 
 TEST(Pictures, SaveWritesAPng) {

@@ -68,6 +68,7 @@ std::vector<double> Trace::times(std::string_view ev, const nlohmann::json& fiel
 app::Options headlessOptions(const TempDir& dir) {
     app::Options options;
     options.headless = true;
+    options.content = TL_CONTENT_DIR;
     options.trace = (dir / "trace.jsonl").string();
     return options;
 }
@@ -92,6 +93,7 @@ std::filesystem::path stageScenes(const TempDir& dir, const std::vector<std::fil
 
 HeadlessGame::HeadlessGame(app::Options options) : options_(std::move(options)) {
     options_.headless = true;
+    if (options_.content.empty()) options_.content = TL_CONTENT_DIR;
     game_ = std::make_unique<app::Game>(options_);
 }
 

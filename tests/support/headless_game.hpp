@@ -66,7 +66,7 @@ std::filesystem::path standInScene();
 // The game driven frame by frame from a test, as the headless runner drives it.
 class HeadlessGame {
 public:
-    explicit HeadlessGame(app::Options options);  // headless is set for you
+    explicit HeadlessGame(app::Options options);  // headless is set for you, and the source tree's content if none
     ~HeadlessGame();
 
     app::Game& game() { return *game_; }

@@ -17,12 +17,18 @@ constexpr std::string_view kAnotherAdShowing = "Another ad is showing.";
 const Reward kTestReward{"coins", 10.0};
 const AdValue kTestAdValue{10'000, "USD"};
 
-// Runs `report` when delivered, if the ad is still held and not destroyed by then.
+// Runs `report` when delivered, if the ad is still held and not destroyed by then: an ad the game
+// has destroyed or let go of reports nothing more, not even what happened before.
 template <class SimAd, class Report>
-void deliverTo(Outbox& out, std::weak_ptr<SimAd> ad, Report report) {
-    out.deliver([ad = std::move(ad), report = std::move(report)] {
-        if (const auto held = ad.lock(); held && !held->destroyed) report(*held);
-    });
+void deliverTo(Outbox& out, std::weak_ptr<SimAd> ad, std::string_view kind, Report report) {
+    const auto stillHeld = [ad] {
+        const auto held = ad.lock();
+        return held && !held->destroyed;
+    };
+    out.deliver({[ad, report = std::move(report)] {
+                     if (const auto held = ad.lock(); held && !held->destroyed) report(*held);
+                 },
+                 stillHeld, std::string(kAdMob), std::string(kind)});
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ struct SimAdMob::Ad : Interface, std::enable_shared_from_this<Ad<Interface>> {
                     ad->completeLoad(failure);
                     if constexpr (std::is_same_v<Interface, BannerView>)
                         if (!failure) ad->admob.shownBanner_ = weak;
-                    deliverTo(loadOut, weak, [failure](Ad& held) {
+                    deliverTo(loadOut, weak, ad->kind, [failure](Ad& held) {
                         if (failure)
                             held.onAdFailedToLoad.emit(*failure);
                         else
@@ -78,17 +84,18 @@ struct SimAdMob::Ad : Interface, std::enable_shared_from_this<Ad<Interface>> {
                                                                       : std::string_view{};
             if (!refusal.empty()) {
                 out.trace(kAdMob, kind, "failed");
-                deliverTo(out, weak, [refused = reports.refused, message = std::string(refusal)](Ad& ad) {
+                deliverTo(out, weak, kind, [refused = reports.refused, message = std::string(refusal)](Ad& ad) {
                     refused(ad, message);
                 });
                 return;
             }
             loaded = false;
-            admob.core_.cover(
-                {std::string(kAdMob), std::string(kind), label, false, this,
-                 [weak, closed = reports.closed](bool, Outbox& closeOut) { deliverTo(closeOut, weak, closed); }},
-                out);
-            deliverTo(out, weak, reports.opened);
+            admob.core_.cover({std::string(kAdMob), std::string(kind), label, false, this,
+                               [weak, kind = kind, closed = reports.closed](bool, Outbox& closeOut) {
+                                   deliverTo(closeOut, weak, kind, closed);
+                               }},
+                              out);
+            deliverTo(out, weak, kind, reports.opened);
         });
     }
 
@@ -159,12 +166,14 @@ struct SimAdMob::NativeLoader final : Ad<AdLoader> {
         admob.core_.operate([this](Outbox& out) {
             admob.core_.startLoad(
                 kAdMob, kind,
-                [weak = weak_from_this(), &core = admob.core_](const LoadFailure& failure, Outbox& loadOut) {
+                [weak = weak_from_this(), kind = kind, &core = admob.core_](const LoadFailure& failure,
+                                                                            Outbox& loadOut) {
                     if (weak.expired()) return false;
                     if (failure)
-                        deliverTo(loadOut, weak, [failure](Ad& loader) { loader.onAdFailedToLoad.emit(*failure); });
+                        deliverTo(loadOut, weak, kind,
+                                  [failure](Ad& loader) { loader.onAdFailedToLoad.emit(*failure); });
                     else
-                        deliverTo(loadOut, weak,
+                        deliverTo(loadOut, weak, kind,
                                   [ad = std::make_shared<NativeAd>(testNativeAdContent(core.nextSerial()))](
                                       Ad& loader) { loader.onNativeAdLoaded.emit(ad); });
                     return true;
@@ -200,9 +209,9 @@ void SimAdMob::loadRewardedInterstitial(std::string_view, const AdRequest&, Rewa
             kAdMob, ad->kind,
             [ad, onLoaded = std::move(onLoaded)](const LoadFailure& failure, Outbox& loadOut) {
                 ad->completeLoad(failure);
-                loadOut.deliver([ad = failure ? nullptr : ad, error = failure.value_or(""), onLoaded] {
+                loadOut.deliver({[ad = failure ? nullptr : ad, error = failure.value_or(""), onLoaded] {
                     if (onLoaded) onLoaded(ad, error);
-                });
+                }});
                 return true;
             },
             out);

@@ -18,13 +18,20 @@ SimSettings sanitized(SimSettings settings) {
     return settings;
 }
 
+EventDelivery::Mode deliveryMode(const SimSettings& settings) {
+    if (!settings.deliverOnWorkerThread) return EventDelivery::Mode::OnCaller;
+    return settings.pacedHandOvers ? EventDelivery::Mode::PacedWorker : EventDelivery::Mode::Worker;
+}
+
 }  // namespace
 
 SimCore::SimCore(const SimSettings& settings, TraceHook trace)
     : settings_(sanitized(settings)),
       trace_(std::move(trace)),
       random_(settings.seed),
-      delivery_(settings.deliverOnWorkerThread) {}
+      delivery_(deliveryMode(settings), settings.seed, [this](const PendingEvent& dropped) {
+          if (trace_) trace_(dropped.network, dropped.kind, "dropped");
+      }) {}
 
 void SimCore::update(double dt) {
     operate([&](Outbox& out) {
@@ -72,6 +79,8 @@ void SimCore::skipFullScreen() {
         if (cover_ && cover_->show.hasCountdown) endCover(out);
     });
 }
+
+void SimCore::handOverEvents() { delivery_.handOver(); }
 
 void SimCore::finishDelivery() { delivery_.finish(); }
 

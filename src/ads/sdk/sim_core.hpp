@@ -1,7 +1,8 @@
 #pragma once
 // What the simulated AdMob and Pellora share: one lock over all sim state, the sim's clock, the
 // loads under way, the full-screen ad covering the game, and sending trace lines and events once the
-// lock is released (so handlers may call back into the sim).
+// lock is released (so handlers may call back into the sim). An event dropped on the caller's thread
+// because its ad went first is traced as "dropped".
 
 #include "ads/sdk/event_delivery.hpp"
 #include "ads/sdk/seeded_random.hpp"
@@ -25,7 +26,7 @@ public:
     void trace(std::string_view network, std::string_view kind, std::string_view what) {
         traces_.push_back({std::string(network), std::string(kind), std::string(what)});
     }
-    void deliver(EventDelivery::PendingEvent event) { events_.push_back(std::move(event)); }
+    void deliver(PendingEvent event) { events_.push_back(std::move(event)); }
 
 private:
     friend class SimCore;
@@ -33,7 +34,7 @@ private:
         std::string network, kind, what;
     };
     std::vector<TraceLine> traces_;
-    std::vector<EventDelivery::PendingEvent> events_;
+    std::vector<PendingEvent> events_;
 };
 
 // A full-screen ad as the front end draws it.
@@ -75,6 +76,7 @@ public:
     std::optional<FullScreenAd> fullScreenAd() const;
     void closeFullScreen();  // the player's close
     void skipFullScreen();   // the player's skip: Pellora only
+    void handOverEvents();   // see EventDelivery::handOver
     void finishDelivery();   // see EventDelivery::finish
 
     // For the networks: runs `operation(Outbox&)` under the lock, then sends what it produced.

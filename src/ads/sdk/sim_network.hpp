@@ -14,9 +14,13 @@
 // A Pellora ad offers its skip button once the countdown has ended; AdMob ads offer a close button.
 //
 // Events reach the game on the caller's thread, inside update() or the operation, or, with
-// deliverOnWorkerThread, on one worker thread in the order they happened. Each event is delivered
-// once, unless its ad was destroyed or let go of by then. Destroying the sim delivers every event
-// already due and joins the worker; loads still under way and an ad on screen report nothing.
+// deliverOnWorkerThread, on one worker thread in the order they happened: as soon as the worker can,
+// or, with pacedHandOvers, at the caller's handOverEvents(), each at a turn drawn from the seed and
+// the caller waiting for it, so that a run repeats exactly (see EventDelivery). Each event is
+// delivered once, unless its ad was destroyed or let go of by then (traced as "dropped" where that
+// is decided on the caller's thread). finishDelivery() and destroying the sim deliver every event
+// already due, paced or not, and join the worker; loads still under way and an ad on screen report
+// nothing.
 // The sim must outlive the ads it made and must not be destroyed from one of its handlers.
 
 #include "ads/sdk/sim_admob.hpp"
@@ -36,6 +40,7 @@ public:
     using SimCore::closeFullScreen;  // the player's close
     using SimCore::finishDelivery;   // delivers what is due and stops the worker; see EventDelivery
     using SimCore::fullScreenAd;     // what to draw of it, if one is up
+    using SimCore::handOverEvents;   // paced: once a frame, before the game's frame
     using SimCore::isCovering;       // a full-screen ad is up
     using SimCore::skipFullScreen;   // the player's skip, for a Pellora ad: as its close
     using SimCore::update;           // once a frame, with platform time

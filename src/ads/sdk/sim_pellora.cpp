@@ -97,7 +97,7 @@ void SimPellora::load(const std::string& placementId, Placement& placement, Outb
 }
 
 void SimPellora::notify(Notification notification, Outbox& out) {
-    out.deliver([this, notification = std::move(notification)] { callListeners(notification); });
+    out.deliver({[this, notification = std::move(notification)] { callListeners(notification); }});
 }
 
 void SimPellora::callListeners(const Notification& notification) {

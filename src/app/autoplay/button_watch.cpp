@@ -35,11 +35,16 @@ engine::Vec3 tapPoint(const engine::GameObject& object) {
 void ButtonWatch::reset() {
     history_.clear();
     buttons_.clear();
+    firstLook_ = true;
 }
 
 void ButtonWatch::update(const engine::Engine& engine) {
     ++pass_;
     buttons_.clear();
+    // Joining a scene that has already run, the watch cannot tell which of the buttons on a step
+    // turned on: any of them may be what the station waits for.
+    const bool joiningLate = firstLook_ && engine.frame() != engine.sceneLoadFrame();
+    firstLook_ = false;
     for (const auto& owned : engine.objects()) {
         engine::GameObject& object = *owned;
         if (!object.button || object.dying()) continue;
@@ -51,6 +56,7 @@ void ButtonWatch::update(const engine::Engine& engine) {
             h.point = point;
             h.tappableSince = engine.frame();
             h.steadySince = engine.now();
+            h.onWhenJoined = joiningLate && tappable;
         }
         if (!tappable) h.seenUntappable = true;
         if (tappable && !h.tappable) {
@@ -61,7 +67,8 @@ void ButtonWatch::update(const engine::Engine& engine) {
         h.point = point;
         h.tappable = tappable;
         h.seen = pass_;
-        buttons_.push_back({&object, point, tappable, h.seenUntappable, h.tappableSince, h.steadySince});
+        buttons_.push_back(
+            {&object, point, tappable, h.seenUntappable, h.onWhenJoined, h.tappableSince, h.steadySince});
     }
     std::erase_if(history_, [this](const auto& entry) { return entry.second.seen != pass_; });
 }

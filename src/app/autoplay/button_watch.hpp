@@ -1,7 +1,7 @@
 #pragma once
 // What the autoplay knows about the scene's buttons, kept from frame to frame: where a tap on
-// each lands, whether it can be tapped now, whether a step has turned it on during this scene,
-// and how long it has stood still.
+// each lands, whether it can be tapped now, whether a step has turned it on during this scene
+// (or it was on already when the autoplay joined the scene midway), and how long it has stood still.
 
 #include <cstdint>
 #include <unordered_map>
@@ -16,10 +16,11 @@ class Engine;
 namespace app::autoplay {
 
 struct WatchedButton {
-    engine::GameObject* object;  // valid until the end of the current frame
-    engine::Vec3 point;          // where a tap lands: the middle of its collider, else of its sprite
-    bool tappable;               // enabled, with its own shape under `point`
-    bool turnedOn;               // was seen not tappable earlier in this scene
+    engine::GameObject* object;   // valid until the end of the current frame
+    engine::Vec3 point;           // where a tap lands: the middle of its collider, else of its sprite
+    bool tappable;                // enabled, with its own shape under `point`
+    bool turnedOn;                // was seen not tappable earlier in this scene
+    bool onWhenJoined;            // tappable on the first look at a scene already under way
     std::uint64_t tappableSince;  // frame on which it last became tappable
     double steadySince;           // game time since which it has been tappable and standing still
 };
@@ -43,6 +44,7 @@ private:
         engine::Vec3 point;
         bool tappable = false;
         bool seenUntappable = false;
+        bool onWhenJoined = false;
         std::uint64_t tappableSince = 0;
         double steadySince = 0;
         std::uint64_t seen = 0;
@@ -51,6 +53,7 @@ private:
     std::unordered_map<engine::ObjectId, History> history_;
     std::vector<WatchedButton> buttons_;
     std::uint64_t pass_ = 0;
+    bool firstLook_ = true;
 };
 
 }  // namespace app::autoplay

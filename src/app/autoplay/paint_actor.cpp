@@ -81,7 +81,9 @@ std::optional<Gesture> PaintActor::choose(const Context& context) {
     if (colours.empty()) return std::nullopt;
     if (round_ != colours.front()->tappableSince) {
         round_ = colours.front()->tappableSince;
-        paintAgain_ = picks_ == 0 || (picks_ < kMostPicks && std::bernoulli_distribution(kAgainChance)(context.random));
+        // Next shows once the car is painted, also when the painting was before the autoplay joined.
+        const bool painted = picks_ > 0 || (next && next->tappable);
+        paintAgain_ = !painted || (picks_ < kMostPicks && std::bernoulli_distribution(kAgainChance)(context.random));
     }
     if (paintAgain_) {
         std::erase_if(colours, [this](const WatchedButton* b) { return b->object->name() == lastPick_; });

@@ -1,0 +1,20 @@
+#pragma once
+// Whether a window can be seen at all. With no display SDL falls back to its offscreen driver
+// and the game would play to nobody; the player is told instead.
+
+#include <optional>
+#include <string>
+
+namespace frontend {
+
+// Before SDL's video starts: why no display can be reached, when the environment says so
+// (no X11 display, no Wayland socket, and no video driver asked for).
+std::optional<std::string> missingDisplay();
+
+// After SDL's video started: why its driver shows nothing, unless that driver was asked for.
+std::optional<std::string> invisibleDriver();
+
+// The one line for either, which points to --headless.
+std::string noDisplayLine(const std::string& why);
+
+}  // namespace frontend

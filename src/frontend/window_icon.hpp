@@ -1,0 +1,13 @@
+#pragma once
+// The icon the desktop shows for the window: the game's own SVG icon, drawn at one size.
+
+#include <string>
+
+struct SDL_Window;
+
+namespace frontend {
+
+// Draws `svgPath` and gives it to the window; a missing or broken icon is one warning, no more.
+void setWindowIcon(SDL_Window* window, const std::string& svgPath);
+
+}  // namespace frontend

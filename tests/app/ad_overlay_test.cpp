@@ -1,0 +1,86 @@
+// The full-screen ad as the player meets it in the window: its button acts on a release over it,
+// and the back key (Escape) acts as that button would.
+
+#include "app/ad_overlay.hpp"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+using ads::sdk::SimNetwork;
+
+constexpr engine::Vec2 kButton{640, 510};  // the middle of the close or skip button in a 16:9 view
+constexpr double kPelloraCountdown = 5;
+
+struct Ads {
+    SimNetwork sim{[] {
+        ads::sdk::SimSettings s;
+        s.autoCloseSeconds = 0;  // as in the window: only the player closes it
+        return s;
+    }()};
+    std::shared_ptr<ads::sdk::InterstitialAd> interstitial = sim.createInterstitial("interstitial");
+    AdOverlay overlay{sim};
+
+    Ads() {
+        sim.initialize("1234567", true);
+        interstitial->load(ads::sdk::AdRequest::Builder().addTestDevice("SIMULATOR").build());
+        sim.update(1);
+    }
+    // Draws the overlay once, so that it knows where its button is.
+    void draw() {
+        struct : frontend::OverlayCanvas {
+            engine::Vec2 size() const override { return {1280, 720}; }
+            void fillRoundedRect(const frontend::OverlayRect&, float, engine::Colour) override {}
+            void text(std::string_view, const frontend::OverlayRect&, float, engine::Colour, frontend::TextWeight,
+                      frontend::TextAlign) override {}
+            engine::Vec2 measureText(std::string_view, float, frontend::TextWeight) override { return {}; }
+            void sprite(const std::string&, const std::string&, const frontend::OverlayRect&,
+                        engine::Colour) override {}
+        } canvas;
+        overlay.draw(canvas);
+    }
+};
+
+TEST(AdOverlay, TheBackKeyClosesAnAdMobAdAndIsLeftToOthersWithoutAnAd) {
+    Ads ads;
+    EXPECT_FALSE(ads.overlay.back()) << "no ad: the back key opens the pause card instead";
+    ads.interstitial->show();
+    ASSERT_TRUE(ads.sim.isCovering());
+    EXPECT_TRUE(ads.overlay.back());
+    EXPECT_FALSE(ads.sim.isCovering());
+}
+
+TEST(AdOverlay, TheBackKeyWaitsForAPelloraAdsCountdownAndThenSkipsIt) {
+    Ads ads;
+    ads.sim.show();
+    ASSERT_TRUE(ads.sim.isCovering());
+    EXPECT_TRUE(ads.overlay.back()) << "taken, so that no pause card opens over the ad";
+    EXPECT_TRUE(ads.sim.isCovering());
+    ads.sim.update(kPelloraCountdown);
+    EXPECT_TRUE(ads.overlay.back());
+    EXPECT_FALSE(ads.sim.isCovering());
+}
+
+TEST(AdOverlay, TheCloseButtonActsOnAReleaseOverItAndNotAfterASlideOff) {
+    Ads ads;
+    ads.interstitial->show();
+    ads.draw();
+    EXPECT_TRUE(ads.overlay.click(kButton));
+    ads.overlay.drag({640, 700});
+    ads.overlay.release({640, 700});
+    EXPECT_TRUE(ads.sim.isCovering()) << "slid off";
+
+    EXPECT_TRUE(ads.overlay.click({100, 100})) << "a press beside the button is the ad's all the same";
+    ads.overlay.release({100, 100});
+    EXPECT_TRUE(ads.sim.isCovering());
+
+    EXPECT_TRUE(ads.overlay.click(kButton));
+    EXPECT_TRUE(ads.sim.isCovering()) << "held, not yet closed";
+    ads.overlay.release(kButton);
+    EXPECT_FALSE(ads.sim.isCovering());
+    EXPECT_FALSE(ads.overlay.click(kButton)) << "with the ad gone, presses go to the game";
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,90 @@
+// The autoplay finishes the game from wherever it starts: from the first frame of any scene (as
+// `tinkerlane --headless --autoplay --scene N` plays), after a scene has stood waiting with nobody
+// at it (a button long on that it never saw turn on), and when a fresh autoplay takes over from
+// another in the middle of whatever that one was doing.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/autoplay/autoplay.hpp"
+#include "engine/engine.hpp"
+#include "support/headless_game.hpp"
+
+namespace {
+
+constexpr int kDelivery = 7;
+constexpr int kScenes = 8;
+constexpr double kLongest = 600;     // game seconds from any point to the end; a whole game takes under 240
+constexpr double kNobodyThere = 30;  // long enough for every station to stand waiting for the player
+
+class Playing {
+public:
+    explicit Playing(int scene, bool ownAutoplay = false) : run_(options(scene, ownAutoplay)) {}
+
+    testsupport::HeadlessGame& game() { return run_; }
+    void takeOver() {
+        autoplay_ = std::make_unique<app::autoplay::Autoplay>(run_.engine(), 1,
+                                                              [this] { return run_.game().closeFullScreenAd(); });
+    }
+    // Frames until the delivery scene is left by home or replay, which is the end of a game.
+    // `handOverEvery` seconds (if above 0) a fresh autoplay replaces the one playing.
+    bool playsToTheEnd(double handOverEvery = 0) {
+        engine::Engine& engine = run_.engine();
+        const double start = engine.now();
+        double handOver = start + handOverEvery;
+        bool delivered = engine.sceneIndex() == kDelivery;
+        while (engine.now() < start + kLongest) {
+            if (handOverEvery > 0 && engine.now() >= handOver) {
+                takeOver();
+                handOver += handOverEvery;
+            }
+            if (autoplay_) autoplay_->beforeFrame();
+            run_.frame();
+            delivered = delivered || engine.sceneIndex() == kDelivery;
+            if (delivered && engine.sceneIndex() != kDelivery) return true;
+        }
+        ADD_FAILURE() << "stuck in scene " << engine.sceneIndex() << " at " << engine.now() << " s";
+        return false;
+    }
+
+private:
+    static app::Options options(int scene, bool ownAutoplay) {
+        app::Options o;
+        o.scene = scene;
+        o.autoplay = ownAutoplay;
+        return o;
+    }
+
+    testsupport::HeadlessGame run_;
+    std::unique_ptr<app::autoplay::Autoplay> autoplay_;
+};
+
+class FromEveryScene : public testing::TestWithParam<int> {};
+
+TEST_P(FromEveryScene, AutoplayFromTheScenesFirstFrameFinishes) {
+    Playing run(GetParam(), true);
+    EXPECT_TRUE(run.playsToTheEnd());
+}
+
+TEST_P(FromEveryScene, AutoplayJoiningAWaitingSceneFinishes) {
+    Playing run(GetParam());
+    run.game().runFor(kNobodyThere);
+    run.takeOver();
+    EXPECT_TRUE(run.playsToTheEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FromEveryScene, testing::Range(0, kScenes),
+                         [](const testing::TestParamInfo<int>& scene) {
+                             return "scene" + std::to_string(scene.param);
+                         });
+
+// Hand-overs fall mid-tap, mid-drag, mid-spray and mid-tween alike over a whole game.
+TEST(AutoplayTakeover, AFreshAutoplayTakingOverMidGestureFinishes) {
+    Playing run(0);
+    run.takeOver();
+    EXPECT_TRUE(run.playsToTheEnd(5.3));
+}
+
+}  // namespace
