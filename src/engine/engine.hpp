@@ -142,6 +142,8 @@ public:
 
     // Draw order: sprite order first, then depth (nearer the camera later), then creation.
     static bool drawsBefore(const GameObject& a, const GameObject& b);
+    // Sorts `objects` into that order, each one's key worked out once rather than in every comparison.
+    void sortForDrawing(std::vector<const GameObject*>& objects) const;
 
     // Services.
     Log& log() { return log_; }
@@ -245,6 +247,13 @@ private:
     std::vector<Ended> ended_, due_;
     // Objects whose particle system has played and may still be live, in creation order.
     std::vector<GameObject*> particleObjects_;
+    struct DrawKey {
+        int order;
+        float z;
+        ObjectId id;
+        const GameObject* object;
+    };
+    mutable std::vector<DrawKey> drawKeys_;  // kept between frames: no allocation when steady
 
     Vec2 pointerScreen_;
     bool pointerDown_ = false;

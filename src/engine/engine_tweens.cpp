@@ -28,38 +28,38 @@ float normalisedAngle(float degrees) {
     return a < 0 ? a + 360 : a;
 }
 
-Vec3 currentValue(const GameObject& object, const TweenRequest& request) {
-    switch (request.kind) {
-        case TweenKind::Move: return request.local ? object.localPosition() : object.position();
-        case TweenKind::Rotate: return request.local ? object.localRotation() : object.rotation();
+Vec3 currentValue(const GameObject& object, TweenKind kind, bool local) {
+    switch (kind) {
+        case TweenKind::Move: return local ? object.localPosition() : object.position();
+        case TweenKind::Rotate: return local ? object.localRotation() : object.rotation();
         case TweenKind::Scale:
-        case TweenKind::ShakeScale: return request.local ? object.localScale() : object.lossyScale();
+        case TweenKind::ShakeScale: return local ? object.localScale() : object.lossyScale();
     }
     return {};
 }
 
-void writeValue(GameObject& object, const TweenRequest& request, Vec3 value) {
+void writeValue(GameObject& object, const Tween& t, Vec3 value) {
     // Only the named axes change; the others keep whatever they hold at this moment.
-    const Axes& named = request.target;
+    const bool local = t.writes & Tween::kWritesLocal;
     Vec3 v = value;
-    if (!named.x || !named.y || !named.z) {
-        v = currentValue(object, request);
-        if (named.x) v.x = value.x;
-        if (named.y) v.y = value.y;
-        if (named.z) v.z = value.z;
+    if ((t.writes & Tween::kWritesAll) != Tween::kWritesAll) {
+        v = currentValue(object, t.kind, local);
+        if (t.writes & Tween::kWritesX) v.x = value.x;
+        if (t.writes & Tween::kWritesY) v.y = value.y;
+        if (t.writes & Tween::kWritesZ) v.z = value.z;
     }
-    switch (request.kind) {
-        case TweenKind::Move: request.local ? object.setLocalPosition(v) : object.setPosition(v); break;
-        case TweenKind::Rotate: request.local ? object.setLocalRotation(v) : object.setRotation(v); break;
+    switch (t.kind) {
+        case TweenKind::Move: local ? object.setLocalPosition(v) : object.setPosition(v); break;
+        case TweenKind::Rotate: local ? object.setLocalRotation(v) : object.setRotation(v); break;
         case TweenKind::Scale:
-        case TweenKind::ShakeScale: request.local ? object.setLocalScale(v) : object.setLossyScale(v); break;
+        case TweenKind::ShakeScale: local ? object.setLocalScale(v) : object.setLossyScale(v); break;
     }
 }
 
 // Value of one pass at progress p (0..1), forward or, for the way back of a pingPong, reversed.
 Vec3 passValue(const Tween& t, double p, bool backwards, Random& random) {
     const float progress = static_cast<float>(backwards ? 1 - p : p);
-    if (t.request.kind == TweenKind::ShakeScale) {
+    if (t.kind == TweenKind::ShakeScale) {
         if (p >= 1) return t.from;
         const float fade = 1 - static_cast<float>(p);
         Vec3 v = t.from;
@@ -67,7 +67,7 @@ Vec3 passValue(const Tween& t, double p, bool backwards, Random& random) {
         return v;
     }
     if (progress >= 1) return t.to;  // from + (to - from) * 1 can miss `to` by a rounding step
-    return lerp(t.from, t.to, ease(t.request.easeKind, progress));
+    return lerp(t.from, t.to, ease(t.ease, progress));
 }
 
 }  // namespace
@@ -78,6 +78,12 @@ void Engine::tween(GameObject& target, TweenRequest request, BehaviourId owner) 
     Tween t;
     t.object = &target;
     t.objectId = target.id();
+    t.delay = request.delaySeconds;
+    t.kind = request.kind;
+    t.ease = request.easeKind;
+    t.loop = request.loopKind;
+    t.writes = Tween::kFresh | (request.target.x ? Tween::kWritesX : 0) | (request.target.y ? Tween::kWritesY : 0) |
+               (request.target.z ? Tween::kWritesZ : 0) | (request.local ? Tween::kWritesLocal : 0);
     t.request = std::move(request);
     t.owner = owner;
     t.serial = ++serial_;
@@ -113,7 +119,7 @@ void Engine::forgetTweens(const GameObject& object) {
 
 void Engine::beginTween(GameObject& object, Tween& t) {
     for (Tween& other : tweensOf(object)) {
-        if (&other == &t || !other.started || other.finished || other.dropped || other.request.kind != t.request.kind)
+        if (&other == &t || !other.started || other.finished || other.dropped || other.kind != t.kind)
             continue;
         if (other.request == t.request) {
             t.dropped = true;  // an identical request is already running: keep the older one
@@ -122,7 +128,7 @@ void Engine::beginTween(GameObject& object, Tween& t) {
         other.dropped = true;
     }
     t.started = true;
-    const Vec3 current = currentValue(object, t.request);
+    const Vec3 current = currentValue(object, t.kind, t.request.local);
     t.from = current;
     t.to = current;
     if (t.request.kind == TweenKind::ShakeScale) {
@@ -155,24 +161,24 @@ void Engine::beginTween(GameObject& object, Tween& t) {
 void Engine::advanceTween(GameObject& object, Tween& t, double dt) {
     t.clock += dt;
     if (!t.started) {
-        if (t.clock + kEpsilon < t.request.delaySeconds) return;
+        if (t.clock + kEpsilon < t.delay) return;
         beginTween(object, t);
         if (t.dropped) {
             tweensToSweep_ = true;
             return;
         }
     }
-    const double active = t.clock - t.request.delaySeconds;
-    if (t.request.loopKind == Loop::None || t.passLength <= 0) {
+    const double active = t.clock - t.delay;
+    if (t.loop == Loop::None || t.passLength <= 0) {
         if (active + kEpsilon >= t.passLength) {
-            writeValue(object, t.request, t.request.kind == TweenKind::ShakeScale ? t.from : t.to);
+            writeValue(object, t, t.kind == TweenKind::ShakeScale ? t.from : t.to);
             t.finished = true;
             if (t.request.completion.empty()) tweensToSweep_ = true;
             else ended_.push_back({t.objectId, t.serial});
             if (trace_.enabled()) trace_.event("tween.end", {{"object", object.name()}, {"kind", kindName(t.request.kind)}});
             return;
         }
-        writeValue(object, t.request, passValue(t, active / t.passLength, false, random_));
+        writeValue(object, t, passValue(t, active / t.passLength, false, random_));
         return;
     }
     // Looping: leftover time runs on into the next pass; a pass that ends on this frame
@@ -185,13 +191,19 @@ void Engine::advanceTween(GameObject& object, Tween& t, double dt) {
         shown = pass - 1;
         within = t.passLength;
     }
-    const bool backwards = t.request.loopKind == Loop::PingPong && shown % 2 == 1;
-    writeValue(object, t.request, passValue(t, std::clamp(within / t.passLength, 0.0, 1.0), backwards, random_));
+    const bool backwards = t.loop == Loop::PingPong && shown % 2 == 1;
+    writeValue(object, t, passValue(t, std::clamp(within / t.passLength, 0.0, 1.0), backwards, random_));
 }
 
 void Engine::advanceTweens(double dt) {
-    for (Tween& t : tweens_)
-        if (!t.paused && !t.finished && !t.dropped && t.createdFrame < frame_) advanceTween(*t.object, t, dt);
+    for (Tween& t : tweens_) {
+        if (t.paused || t.finished || t.dropped) continue;
+        if (t.writes & Tween::kFresh) {
+            if (t.createdFrame >= frame_) continue;  // requested during this frame: it counts from the next
+            t.writes &= ~Tween::kFresh;
+        }
+        advanceTween(*t.object, t, dt);
+    }
     if (!tweensToSweep_) return;
     tweensToSweep_ = false;
     std::erase_if(tweens_, [](const Tween& t) { return t.dropped || (t.finished && t.request.completion.empty()); });

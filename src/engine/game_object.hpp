@@ -124,8 +124,8 @@ private:
     }
     void markStale();
 
-    // The placement first: it is what the tweens write every frame.
-    Vec3 localPosition_;
+    // The placement in a cache line of its own: it is what the tweens write every frame.
+    alignas(64) Vec3 localPosition_;
     Vec3 localRotation_;
     Vec3 localScale_{1, 1, 1};
     mutable bool worldStale_ = true;

@@ -13,8 +13,8 @@
 
 namespace engine {
 
-enum class TweenKind { Move, Rotate, Scale, ShakeScale };
-enum class Loop { None, Loop, PingPong };
+enum class TweenKind : std::uint8_t { Move, Rotate, Scale, ShakeScale };
+enum class Loop : std::uint8_t { None, Loop, PingPong };
 
 std::string_view kindName(TweenKind kind);
 
@@ -57,18 +57,26 @@ using BehaviourId = std::uint64_t;
 class GameObject;
 
 // A running tween. `clock` counts unpaused seconds since the request; the tween starts once
-// the clock passes the delay, reading its start values then. What every frame reads comes
-// first, the request after it.
-struct Tween {
+// the clock passes the delay, reading its start values then. What every frame's step reads fits
+// in the first cache line, with the request's fields it needs copied there when it is made.
+struct alignas(64) Tween {
     GameObject* object = nullptr;
-    std::uint32_t objectId = 0;  // the engine keeps its tweens ordered by object, then request
+    double clock = 0;
+    double passLength = 0;
+    double delay = 0;
+    Vec3 from, to;
     bool started = false;
     bool paused = false;
     bool finished = false;  // reached its end; the completion is due on a later frame
     bool dropped = false;
-    double clock = 0;
-    double passLength = 0;
-    Vec3 from, to;
+    TweenKind kind = TweenKind::Move;
+    Ease ease = Ease::OutExpo;
+    Loop loop = Loop::None;
+    std::uint8_t writes = 0;  // kWritesX, kWritesY, kWritesZ, kWritesLocal; kFresh until its first frame
+    static constexpr std::uint8_t kWritesX = 1, kWritesY = 2, kWritesZ = 4, kWritesAll = 7, kWritesLocal = 8,
+                                  kFresh = 16;
+
+    std::uint32_t objectId = 0;  // the engine keeps its tweens ordered by object, then request
     std::uint64_t createdFrame = 0;
     std::uint64_t serial = 0;
     BehaviourId owner = 0;  // whose method `onComplete` names

@@ -1,6 +1,7 @@
 // Scene objects: exact names, world and local placement, parenting that keeps the world placement
 // (also under a turned and scaled parent) and children that move with their parent.
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -181,6 +182,29 @@ TEST_F(TransformTest, AKeptWorldPlacementFollowsEveryMoveAbove) {
             expectSamePlacement(kept->worldMatrix(), fresh->worldMatrix(), what);
         }
     }
+}
+
+// Draw order: sprite order, then depth in the world (nearer the camera later), then creation.
+TEST_F(TransformTest, SortingForDrawingFollowsOrderThenWorldDepthThenCreation) {
+    auto make = [this](const char* name, int order, float z, GameObject* parent = nullptr) -> const GameObject* {
+        GameObject& o = engine_->createObject(name, parent);
+        o.sprite = engine::Sprite{};
+        o.sprite->order = order;
+        o.setLocalPosition({0, 0, z});
+        return &o;
+    };
+    const GameObject* front = make("front", 2, 0);
+    const GameObject* far = make("far", 1, 5);
+    const GameObject* holder = make("holder", 1, 2);
+    const GameObject* nearChild = make("nearChild", 1, -3, engine_->tryFind("holder"));  // world depth -1
+    const GameObject* twin = make("twin", 1, 2);                                           // same depth, made later
+    std::vector<const GameObject*> objects = {front, twin, nearChild, far, holder};
+    engine_->sortForDrawing(objects);
+    std::vector<std::string> names;
+    for (const GameObject* o : objects) names.push_back(o->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"far", "holder", "twin", "nearChild", "front"}));
+    EXPECT_TRUE(std::is_sorted(objects.begin(), objects.end(),
+                               [](const GameObject* a, const GameObject* b) { return engine::Engine::drawsBefore(*a, *b); }));
 }
 
 }  // namespace
