@@ -70,10 +70,12 @@ bool AdOverlay::back() {
 
 void AdOverlay::closeByButton() {
     const auto ad = network_.fullScreenAd();
-    if (ad && ad->closeOffered)
-        network_.closeFullScreen();
-    else if (ad && ad->skipOffered)
-        network_.skipFullScreen();
+    if (!ad || (!ad->closeOffered && !ad->skipOffered)) return;
+    const AdStep::Kind kind = ad->closeOffered ? AdStep::Kind::Close : AdStep::Kind::Skip;
+    if (dismiss_)
+        dismiss_(kind);
+    else
+        kind == AdStep::Kind::Close ? network_.closeFullScreen() : network_.skipFullScreen();
 }
 
 }  // namespace app

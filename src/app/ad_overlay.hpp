@@ -3,14 +3,20 @@
 // full-screen ads with their close button, or the Pellora countdown and skip button. The back key
 // (Escape) acts as that button, like a phone's; during the countdown it does nothing.
 
+#include <functional>
+
 #include "ads/sdk/sim_network.hpp"
+#include "app/recording.hpp"
 #include "frontend/overlay_button.hpp"
 
 namespace app {
 
 class AdOverlay : public frontend::Overlay {
 public:
-    explicit AdOverlay(ads::sdk::SimNetwork& network) : network_(network) {}
+    // `dismiss` closes or skips the ad on screen, so that the game keeps it with its inputs;
+    // without one the overlay tells the network itself.
+    explicit AdOverlay(ads::sdk::SimNetwork& network, std::function<void(AdStep::Kind)> dismiss = {})
+        : network_(network), dismiss_(std::move(dismiss)) {}
 
     void draw(frontend::OverlayCanvas& canvas) override;
     bool click(engine::Vec2 at) override;
@@ -23,6 +29,7 @@ private:
     void closeByButton();
 
     ads::sdk::SimNetwork& network_;
+    std::function<void(AdStep::Kind)> dismiss_;
     frontend::OverlayButton button_;  // the close or skip button of the ad on screen, if any
 };
 

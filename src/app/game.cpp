@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include "ads/networks.hpp"
+#include "app/asset_check.hpp"
 #include "app/autoplay/autoplay.hpp"
 #include "app/behaviours.hpp"
 #include "engine/dump.hpp"
+#include "engine/scene_error.hpp"
+#include "frontend/game_clock.hpp"
 #include "frontend/letterbox.hpp"
 
 namespace app {
@@ -15,6 +18,19 @@ std::ofstream openOutput(const std::string& path, const char* what) {
     std::ofstream out(path);
     if (!out) throw std::runtime_error(path + ": cannot write the " + what);
     return out;
+}
+
+// Inputs kept for F9 in the window: far more than a player makes in an hour of play.
+constexpr std::size_t kKeptEvents = 200000;
+
+void takeRecordedSettings(Options& o, const RecordingSettings& s) {
+    o.seed = s.seed;
+    o.dt = s.dt;
+    o.scene = s.scene;
+    o.ads = s.ads;
+    o.adFill = s.adFill;
+    o.adLatency = s.adLatency;
+    o.adThreads = s.adThreads;
 }
 
 // Headless, a full-screen ad closes itself; in the window the player closes it.
@@ -33,20 +49,30 @@ ads::sdk::SimSettings adSettings(const Options& o) {
 }  // namespace
 
 Game::Game(const Options& options) : options_(options), content_(options.content) {
+    if (!options_.autoplayChoice.empty() && !options_.autoplay)
+        throw std::invalid_argument("--autoplay-choice: needs --autoplay");
+    if (!options_.input.empty() && Replay::isRecording(options_.input)) {
+        if (options_.autoplay) throw std::invalid_argument("--autoplay: a recording plays its own inputs");
+        replay_ = Replay::load(options_.input);
+        takeRecordedSettings(options_, replay_->settings());
+    }
     engine::EngineConfig config;
     config.scenesFolder = options_.scenes.empty() ? content_ + "/scenes" : options_.scenes;
     registerGameBehaviours(config.registry);
     config.collections = engine::SpriteCollections::load(content_ + "/art/collections.json");
     config.seed = options_.seed;
-    adNetwork_ = std::make_unique<ads::sdk::SimNetwork>(adSettings(options_), [this](auto network, auto kind, auto what) {
+    ads::sdk::SimSettings ads = adSettings(options_);
+    if (replay_) ads.autoCloseSeconds = replay_->settings().adAutoClose;
+    adNetwork_ = std::make_unique<ads::sdk::SimNetwork>(ads, [this](auto network, auto kind, auto what) {
         if (engine_) engine_->trace().event("ad", {{"network", network}, {"kind", kind}, {"what", what}});
     });
     ads::setNetworks({adNetwork_.get(), adNetwork_.get()});
-    adOverlay_ = std::make_unique<AdOverlay>(*adNetwork_);
+    adOverlay_ = std::make_unique<AdOverlay>(*adNetwork_, [this](AdStep::Kind kind) { dismissAd(kind); });
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     checkSceneIndex("--scene", options_.scene);
     if (options_.exitOnScene) checkSceneIndex("--exit-on-scene", *options_.exitOnScene);
     engine_->debug().setVerbose(options_.verbose);
+    engine_->setStrict(options_.strict);
     if (!options_.log.empty()) {
         logFile_ = openOutput(options_.log, "log");
         engine_->log().setOutput(&logFile_);
@@ -58,7 +84,17 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     engine_->log().setObserver([this](const engine::LogLine& line) {
         engine_->trace().event("log", {{"level", line.level == engine::LogLevel::Info ? "info" : "warning"}, {"text", line.text}});
     });
-    if (!options_.input.empty()) input_ = InputScript::load(options_.input);
+    if (!options_.input.empty() && !replay_) input_ = InputScript::load(options_.input);
+    if (!options_.record.empty() || !options_.headless) {
+        // The window steps the game by its own fixed frame, whatever --dt says.
+        const double dt = options_.headless ? options_.dt : frontend::FixedStep::kStep;
+        const RecordingSettings settings{options_.seed,      dt,
+                                         options_.scene,     options_.ads,
+                                         options_.adFill,    options_.adLatency,
+                                         options_.adThreads, ads.autoCloseSeconds};
+        recorder_ = std::make_unique<Recorder>(settings, kKeptEvents);
+    }
+    engine_->setStepObserver([this] { beforeStep(); });
     dumped_.assign(options_.dumps.size(), false);
     shot_.assign(options_.screenshots.size(), false);
     if (!options_.screenshots.empty()) {
@@ -67,10 +103,38 @@ Game::Game(const Options& options) : options_(options), content_(options.content
         engine_->setViewport({static_cast<float>(view.w), static_cast<float>(view.h)});
     }
     engine_->checkScenes();  // a bad scene file is reported before play, not mid-game
-    engine_->boot(options_.scene);
-    if (options_.autoplay)
-        autoplay_ = std::make_unique<autoplay::Autoplay>(*engine_, options_.seed, [this] { return closeFullScreenAd(); });
+    try {
+        engine_->boot(options_.scene);
+        noteScene();
+    } catch (...) {
+        // As ~Game does, which does not run for a constructor that throws.
+        adNetwork_->finishDelivery();
+        pictures_.reset();
+        engine_.reset();
+        ads::setNetworks({});
+        throw;
+    }
+    if (options_.autoplay) {
+        const auto choices = options_.autoplayChoice.empty()
+                                 ? autoplay::Choices{}
+                                 : autoplay::Choices::parse("--autoplay-choice", options_.autoplayChoice);
+        autoplay_ = std::make_unique<autoplay::Autoplay>(
+            *engine_, options_.seed, [this] { return closeFullScreenAd(); }, choices);
+    }
     writeDueOutputs();
+}
+
+void Game::noteScene() {
+    const int scene = engine_->sceneIndex();
+    if (scene == lastScene_) return;
+    if (lastScene_ == engine_->sceneCount() - 1) ++loops_;
+    lastScene_ = scene;
+    if (options_.strict) checkSceneAssets(*engine_, content_);
+}
+
+void Game::beforeStep() {
+    if (recorder_) recorder_->beforeStep(*engine_);
+    noteScene();  // a load by the window's own steps
 }
 
 void Game::checkSceneIndex(const char* flag, int index) const {
@@ -88,23 +152,55 @@ Game::~Game() {
     ads::setNetworks({});
 }
 
+// A replay plays the ad side recorded before each frame once; while an ad still covers the game
+// after that, time runs on as it would.
 void Game::beforeFrame(double dt) {
-    adNetwork_->update(dt);
+    const std::uint64_t frame = engine_->frame() + 1;
+    if (replay_ && replayedAds_ != frame) {
+        replayedAds_ = frame;
+        for (const AdStep& step : replay_->adSteps(frame)) adStep(step);
+    } else {
+        adStep({AdStep::Kind::Time, dt});
+    }
+    if (replay_) replay_->applyPointer(*engine_);
     if (input_) input_->apply(*engine_, engine_->now() + options_.dt);
     if (autoplay_) autoplay_->beforeFrame();
 }
 
-bool Game::gameStopped() const { return adNetwork_->isCovering(); }
+void Game::adStep(AdStep step) {
+    if (recorder_) recorder_->adStep(step);
+    switch (step.kind) {
+        case AdStep::Kind::Time:
+            adNetwork_->update(step.seconds);
+            break;
+        case AdStep::Kind::Close:
+            adNetwork_->closeFullScreen();
+            break;
+        case AdStep::Kind::Skip:
+            adNetwork_->skipFullScreen();
+            break;
+    }
+}
+
+// A replay runs every frame the recorded run ran: the window may finish a frame's steps after an
+// ad has come up.
+bool Game::gameStopped() const {
+    if (replay_ && engine_->frame() < replay_->frames()) return false;
+    return adNetwork_->isCovering();
+}
+
+void Game::dismissAd(AdStep::Kind kind) { adStep({kind}); }
 
 bool Game::closeFullScreenAd() {
     if (!adNetwork_->isCovering()) return false;
-    adNetwork_->closeFullScreen();
+    dismissAd(AdStep::Kind::Close);
     return true;
 }
 
 void Game::step() {
     adNetwork_->handOverEvents();
     engine_->step(options_.dt);
+    noteScene();
 }
 
 // No ad event is lost at the end: those still on their way, and those the last frame handed over,
@@ -112,6 +208,28 @@ void Game::step() {
 void Game::finishAdEvents() {
     adNetwork_->finishDelivery();
     engine_->runPosted();
+}
+
+std::optional<std::uint64_t> Game::replayEnd() const {
+    if (!replay_) return std::nullopt;
+    return replay_->frames();
+}
+
+std::optional<std::string> Game::reloadScene() {
+    const int index = engine_->sceneIndex();
+    try {
+        engine_->readScene(index);
+    } catch (const engine::SceneError& e) {
+        return std::string(e.what());
+    }
+    engine_->loadScene(index);
+    return std::nullopt;
+}
+
+bool Game::saveRecording(const std::string& path) const {
+    if (!recorder_) throw std::runtime_error(path + ": this run keeps no inputs (see --record)");
+    recorder_->write(path, engine_->frame());
+    return recorder_->complete();
 }
 
 void Game::writeDueOutputs() {
@@ -145,6 +263,7 @@ void Game::finishOutputs() {
     if (logFile_.is_open()) logFile_.flush();
     if (traceFile_.is_open()) traceFile_.flush();
     checkOutputs();
+    if (!options_.record.empty()) saveRecording(options_.record);
 }
 
 }  // namespace app

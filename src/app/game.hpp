@@ -11,6 +11,7 @@
 #include "app/front_end.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
+#include "app/recording.hpp"
 #include "engine/engine.hpp"
 
 namespace app::autoplay {
@@ -23,7 +24,8 @@ class Game {
 public:
     // `options.content` names the content folder (findContentFolder finds it). Throws
     // engine::SceneError, std::invalid_argument (a scene index the table lacks) or
-    // std::runtime_error, each with a one-line message.
+    // std::runtime_error, each with a one-line message; engine::StrictStop under --strict. With
+    // --input of a recording, the recording's seed, frame length, first scene and ad settings hold.
     explicit Game(const Options& options);
     ~Game();
 
@@ -41,16 +43,33 @@ public:
     // std::runtime_error when an output (these, the log or the trace) could not be written.
     void writeDueOutputs();
     // At the end of a run: runs the ad events still on their way, then flushes the log and the
-    // trace, throwing as writeDueOutputs does.
+    // trace and writes the --record file, throwing as writeDueOutputs does.
     void finishOutputs();
+    // The inputs so far as a recording (F9 in the window); throws std::runtime_error. False when
+    // the run has outlived what is kept, so that the file lacks its start and cannot be replayed.
+    bool saveRecording(const std::string& path) const;
+    // True once --loops is given and the last scene has been left that many times.
+    bool loopsDone() const { return options_.loops && loops_ >= *options_.loops; }
+    // The last frame of the recording being replayed.
+    std::optional<std::uint64_t> replayEnd() const;
+
+    // Reads the current scene's file again and, if it is sound, starts the scene over from it at
+    // the end of the next frame (persistent objects stay). A bad file changes nothing: returns its
+    // one-line error.
+    std::optional<std::string> reloadScene();
 
     ads::sdk::SimNetwork& adNetwork() { return *adNetwork_; }
     AdOverlay& adOverlay() { return *adOverlay_; }
     // The player's close of a full-screen ad; false when none is up.
     bool closeFullScreenAd();
+    // The player's close (or, for a Pellora ad, skip) of the full-screen ad on screen.
+    void dismissAd(AdStep::Kind kind);
 
 private:
     void checkSceneIndex(const char* flag, int index) const;  // against the scene table
+    void beforeStep();                                        // the engine's step observer
+    void noteScene();                                         // after a load: loops, strict's asset check
+    void adStep(AdStep step);
     void writeDump(const std::string& path) const;
     void checkOutputs() const;
     void finishAdEvents();
@@ -63,6 +82,11 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<PictureTaker> pictures_;
     std::optional<InputScript> input_;
+    std::optional<Replay> replay_;
+    std::optional<std::uint64_t> replayedAds_;  // the frame whose recorded ad side has been played
+    std::unique_ptr<Recorder> recorder_;
+    int lastScene_ = -1;
+    int loops_ = 0;
     std::unique_ptr<autoplay::Autoplay> autoplay_;
     std::vector<bool> dumped_, shot_;
 };

@@ -1,6 +1,7 @@
 #include "app/headless.hpp"
 
 #include "app/game.hpp"
+#include "engine/strict.hpp"
 
 namespace app {
 namespace {
@@ -15,7 +16,10 @@ int runFrames(Game& game) {
     engine::Engine& engine = game.engine();
     while (true) {
         if (o.exitOnScene && engine.sceneIndex() == *o.exitOnScene) return 0;
-        if (engine.now() + kEpsilon >= seconds || platformTime > seconds + kDefaultSeconds) return o.exitOnScene ? 3 : 0;
+        if (game.loopsDone()) return 0;
+        const bool aimed = o.exitOnScene || o.loops;
+        if (engine.now() + kEpsilon >= seconds || platformTime > seconds + kDefaultSeconds) return aimed ? 3 : 0;
+        if (const auto end = game.replayEnd(); end && engine.frame() >= *end) return aimed ? 3 : 0;
         game.beforeFrame(o.dt);
         platformTime += o.dt;
         if (game.gameStopped()) continue;
@@ -27,7 +31,13 @@ int runFrames(Game& game) {
 }  // namespace
 
 int runHeadless(Game& game) {
-    const int code = runFrames(game);
+    int code = 0;
+    try {
+        code = runFrames(game);
+    } catch (const engine::StrictStop&) {
+        game.finishOutputs();  // the trace and the recording up to the fault are what a maintainer needs
+        throw;
+    }
     game.finishOutputs();
     return code;
 }

@@ -8,6 +8,7 @@
 #include "app/game.hpp"
 #include "app/headless.hpp"
 #include "app/options.hpp"
+#include "engine/strict.hpp"
 
 int main(int argc, char** argv) {
     try {
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
         options.content = app::findContentFolder(options.content, app::binaryFolder());
         app::Game game(options);
         return options.headless ? app::runHeadless(game) : app::frontEnd().runWindowed(game);
+    } catch (const engine::StrictStop& e) {
+        std::cerr << "tinkerlane: strict: " << e.what() << '\n';
+        return 4;
     } catch (const std::exception& e) {
         std::cerr << "tinkerlane: error: " << e.what() << '\n';
         return 2;

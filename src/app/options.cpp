@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/autoplay/choices.hpp"
+
 namespace app {
 namespace {
 
@@ -90,12 +92,18 @@ const std::vector<Flag>& flags() {
          }, "run for N seconds of game time"},
         {"--exit-on-scene N", true, [](Options& o, auto& f, auto& v) { o.exitOnScene = toIndex(f, v); },
          "end (exit 0) when scene N is loaded; exit 3 if --seconds pass first"},
+        {"--loops N", true, [](Options& o, auto& f, auto& v) {
+             o.loops = static_cast<int>(toWhole(f, v, 1000000, "a number of loops from 1 to 1000000"));
+             if (*o.loops == 0) reject(f, "a number of loops from 1 to 1000000", v);
+         }, "end (exit 0) once the last scene has been left N times; exit 3 if --seconds pass first"},
         {"--scene N", true, [](Options& o, auto& f, auto& v) { o.scene = toIndex(f, v); }, "start in scene N"},
         {"--scenes DIR", true, [](Options& o, auto&, auto& v) { o.scenes = v; }, "read the scene files from DIR"},
         {"--content DIR", true, [](Options& o, auto&, auto& v) { o.content = v; },
          "the content folder (art, fonts, sounds, scenes) is DIR"},
         {"--input FILE", true, [](Options& o, auto&, auto& v) { o.input = v; },
-         "play the pointer timeline in FILE (JSON)"},
+         "play the pointer timeline in FILE (JSON), or replay the recording in FILE"},
+        {"--record FILE", true, [](Options& o, auto&, auto& v) { o.record = v; },
+         "write every input of the run to FILE, a recording for --input"},
         {"--log FILE", true, [](Options& o, auto&, auto& v) { o.log = v; }, "write the game log to FILE"},
         {"--trace FILE", true, [](Options& o, auto&, auto& v) { o.trace = v; },
          "write the event trace (JSON lines) to FILE"},
@@ -109,7 +117,13 @@ const std::vector<Flag>& flags() {
          },
          "seed the random source with N (1)"},
         {"--verbose", false, [](Options& o, auto&, auto&) { o.verbose = true; }, "report ended steps on stderr"},
+        {"--strict", false, [](Options& o, auto&, auto&) { o.strict = true; },
+         "stop (exit 4) at the first ended step, missing method, missing asset or bad scene index"},
         {"--autoplay", false, [](Options& o, auto&, auto&) { o.autoplay = true; }, "let the game play itself"},
+        {"--autoplay-choice C", true, [](Options& o, auto& f, auto& v) {
+             autoplay::Choices::parse(f, v);
+             o.autoplayChoice = v;
+         }, "fix the autoplay's choices, e.g. tyre=3,colour=blue,exit=home"},
         {"--fullscreen", false, [](Options& o, auto&, auto&) { o.fullscreen = true; }, "start fullscreen"},
         {"--window", false, [](Options& o, auto&, auto&) { o.fullscreen = false; }, "start in a window"},
         {"--size WxH", true, [](Options& o, auto& f, auto& v) {
@@ -162,13 +176,16 @@ constexpr Entry kKeys[] = {
     {"M", "sound on or off, as the speaker button in the top-right corner"},
     {"F1", "debug overlay on or off"},
     {"Escape", "pause, with Resume and Quit; over a full-screen ad, closes it"},
+    {"F9", "save the run's inputs as a recording in the current folder"},
+    {"F5", "read the scene's file again and start the scene over"},
 };
 
 constexpr Entry kExitCodes[] = {
     {"0", "the run ended as asked"},
     {"1", "no window or renderer could be had"},
     {"2", "a bad option, scene file or output, no content or no display: one line on stderr"},
-    {"3", "a headless run did not reach --exit-on-scene within --seconds"},
+    {"3", "a headless run did not reach --exit-on-scene or --loops within --seconds"},
+    {"4", "--strict stopped the run: one line on stderr says what ended where"},
 };
 
 constexpr std::size_t kTermColumn = 24;

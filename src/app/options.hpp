@@ -26,7 +26,11 @@ struct Options {
     std::vector<TimedFile> dumps, screenshots;
     std::uint64_t seed = 1;
     bool verbose = false;
+    bool strict = false;
     bool autoplay = false;
+    std::string autoplayChoice;  // checked by autoplay::Choices::parse
+    std::optional<int> loops;
+    std::string record;
     // Window.
     bool fullscreen = false;
     int width = 1280, height = 720;

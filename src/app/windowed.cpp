@@ -1,11 +1,43 @@
 #include "app/windowed.hpp"
 
+#include <stdexcept>
+
 #include "app/drop_links.hpp"
 #include "app/game.hpp"
+#include "app/notice_overlay.hpp"
+#include "engine/strict.hpp"
 #include "frontend/sdl_platform.hpp"
 #include "frontend/window.hpp"
 
 namespace app {
+namespace {
+
+constexpr double kNoticeSeconds = 4;
+
+// F9: the inputs so far, in the folder the game was started from, named by the frame it was saved on.
+void saveRecording(Game& game, NoticeOverlay& notice) {
+    const std::string path = "tinkerlane-recording-" + std::to_string(game.engine().frame()) + ".json";
+    try {
+        if (game.saveRecording(path))
+            notice.show("Saved " + path + " (replay: tinkerlane --headless --input " + path + ")", kNoticeSeconds, false);
+        else
+            notice.show("Saved " + path + ": the run's start is no longer kept, so it cannot be replayed", kNoticeSeconds,
+                        true);
+    } catch (const std::runtime_error& e) {
+        notice.show(e.what(), kNoticeSeconds, true);
+    }
+}
+
+// F5: a bad file's line stays up until a reload succeeds.
+void reloadScene(Game& game, NoticeOverlay& notice) {
+    if (auto error = game.reloadScene()) {
+        notice.show(*error, 0, true);
+    } else {
+        notice.show("Scene " + std::to_string(game.engine().sceneIndex()) + " reloaded", kNoticeSeconds, false);
+    }
+}
+
+}  // namespace
 
 int runWindowed(Game& game) {
     const Options& o = game.options();
@@ -19,15 +51,30 @@ int runWindowed(Game& game) {
     window.renderer = o.renderer;
     window.mute = o.mute;
     window.contentFolder = game.contentFolder();
+    NoticeOverlay notice;
     frontend::FrameHooks hooks;
-    hooks.beforeFrame = [&game](double dt) { game.beforeFrame(dt); };
+    hooks.beforeFrame = [&game, &notice](double dt) {
+        notice.tick(dt);
+        game.beforeFrame(dt);
+    };
     hooks.stop = [&] {
-        return (o.exitOnScene && engine.sceneIndex() == *o.exitOnScene) || (o.seconds && engine.now() >= *o.seconds);
+        return (o.exitOnScene && engine.sceneIndex() == *o.exitOnScene) || game.loopsDone() ||
+               (o.seconds && engine.now() >= *o.seconds);
     };
     hooks.overlays.push_back(&game.adOverlay());
+    hooks.overlays.push_back(&notice);
     hooks.playerPointer = !o.autoplay && o.input.empty();
     hooks.dropLinks = dropLinks;
-    const int code = frontend::runWindow(engine, window, hooks);
+    hooks.saveRecording = [&] { saveRecording(game, notice); };
+    hooks.reloadScene = [&] { reloadScene(game, notice); };
+    int code = 0;
+    try {
+        code = frontend::runWindow(engine, window, hooks);
+    } catch (const engine::StrictStop&) {
+        engine.setPlatform(nullptr);
+        game.finishOutputs();  // the trace and the recording up to the fault
+        throw;
+    }
     engine.setPlatform(nullptr);
     game.finishOutputs();
     return code;

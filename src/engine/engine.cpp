@@ -1,11 +1,14 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/particles.hpp"
 #include "engine/scene_error.hpp"
 #include "engine/step_abort.hpp"
+#include "engine/strict.hpp"
 
 namespace engine {
 namespace {
@@ -35,6 +38,20 @@ private:
     bool was_;
 };
 
+// Sets the step running now and puts back the outer one, however the step ends.
+template <class Place>
+class RunningStep {
+public:
+    RunningStep(Place& place, Place now) : place_(place), outer_(place) { place_ = now; }
+    ~RunningStep() { place_ = outer_; }
+    RunningStep(const RunningStep&) = delete;
+    RunningStep& operator=(const RunningStep&) = delete;
+
+private:
+    Place& place_;
+    Place outer_;
+};
+
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
@@ -42,6 +59,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
 }
 
 Engine::~Engine() {
+    strict_ = false;  // nothing may stop a run that is already ending
     // Routines first: their frames may refer to behaviours.
     for (auto& slot : routines_) slot.handle.destroy();
     routines_.clear();
@@ -70,6 +88,7 @@ void Engine::boot(int firstScene) {
 
 void Engine::loadScene(int index) {
     if (index < 0 || index >= sceneCount()) {
+        fault("no scene with build index " + std::to_string(index));
         std::cerr << "tinkerlane: error: no scene with build index " << index << '\n';
         return;
     }
@@ -131,7 +150,7 @@ GameObject& Engine::instantiateObject(const ObjectData& data, GameObject* parent
 
 void Engine::runAwake(const std::vector<Behaviour*>& created) {
     for (Behaviour* b : created)
-        if (!b->removed_ && !b->object().dying()) runStep("awake", [b] { b->awake(); });
+        if (!b->removed_ && !b->object().dying()) runStep("awake", &b->object(), [b] { b->awake(); });
 }
 
 GameObject* Engine::tryFind(std::string_view name) const {
@@ -193,23 +212,39 @@ Behaviour* Engine::behaviourById(BehaviourId id) const {
     return it == behaviours_.end() ? nullptr : it->second;
 }
 
-void Engine::runStep(const char* what, const std::function<void()>& fn) {
+void Engine::runStep(const char* what, const GameObject* object, const std::function<void()>& fn) {
+    const RunningStep running(step_, {what, object ? object->id() : 0});
     try {
         fn();
     } catch (const StepAbort& abort) {
         trace_.event("abort", {{"step", what}, {"why", abort.what()}});
         debug_.report(std::string(what) + " ended: " + abort.what());
+        fault(abort.what());
     }
+}
+
+void Engine::fault(std::string_view why) const {
+    if (!strict_) return;
+    std::string where;
+    if (step_.what) where = std::string(step_.what);
+    if (const GameObject* object = tryFindId(step_.object)) where += " on '" + object->name() + "'";
+    if (!where.empty()) where += " ended: ";
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", now_);
+    throw StrictStop("scene " + std::to_string(sceneIndex_) + " (" +
+                     std::filesystem::path(scene_.file).filename().string() + ") at " + time + " s: " + where +
+                     std::string(why));
 }
 
 void Engine::call(Behaviour& behaviour, std::string_view method, CallCause cause) {
     if (trace_.enabled())
         trace_.event("call", {{"object", behaviour.object().name()}, {"method", method}, {"via", causeName(cause)}});
     const std::string label = std::string(behaviour.typeName()) + "." + std::string(method);
-    runStep(label.c_str(), [&] {
-        if (!behaviour.invoke(method))
-            std::cerr << "tinkerlane: error: " << behaviour.typeName() << " on '" << behaviour.object().name()
-                      << "' has no method '" << method << "'\n";
+    runStep(label.c_str(), &behaviour.object(), [&] {
+        if (behaviour.invoke(method)) return;
+        fault(std::string(behaviour.typeName()) + " has no method '" + std::string(method) + "'");
+        std::cerr << "tinkerlane: error: " << behaviour.typeName() << " on '" << behaviour.object().name()
+                  << "' has no method '" << method << "'\n";
     });
 }
 
@@ -234,10 +269,10 @@ void Engine::runPosted() {
 
 Behaviour& Engine::addBehaviour(GameObject& object, std::unique_ptr<Behaviour> behaviour) {
     Behaviour& b = attach(object, std::move(behaviour));
-    runStep("awake", [&b] { b.awake(); });
+    runStep("awake", &object, [&b] { b.awake(); });
     if (creatingScene_ || b.removed_ || b.object().dying()) return b;  // left to runPendingStarts
     b.started_ = true;
-    runStep("start", [&b] { b.start(); });
+    runStep("start", &object, [&b] { b.start(); });
     return b;
 }
 
@@ -247,14 +282,14 @@ void Engine::runPendingStarts() {
         Behaviour* b = behaviourById(pendingStarts_[i]);
         if (!b || b->started_ || b->removed_ || b->object().dying()) continue;
         b->started_ = true;
-        runStep("start", [b] { b->start(); });
+        runStep("start", &b->object(), [b] { b->start(); });
     }
     pendingStarts_.clear();
 }
 
 void Engine::forget(Behaviour& behaviour) {
     behaviour.removed_ = behaviour.forgotten_ = true;
-    runStep("destroy", [&] { behaviour.onDestroy(); });
+    runStep("destroy", &behaviour.object(), [&] { behaviour.onDestroy(); });
     behaviours_.erase(behaviour.id_);
     std::erase_if(calls_, [&](const Call& c) { return c.owner == behaviour.id_; });
     std::erase_if(routines_, [&](RoutineSlot& r) {
@@ -296,6 +331,7 @@ void Engine::removeDead() {
 void Engine::updateClock() { trace_.setClock(now_, frame_, sceneIndex_); }
 
 void Engine::step(double dt) {
+    if (stepObserver_) stepObserver_();
     ++frame_;
     now_ += dt;
     updateClock();

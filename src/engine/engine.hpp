@@ -58,6 +58,8 @@ public:
     void boot(int firstScene = 0);
     // Reads every scene of the table, throwing SceneError for the first bad one.
     void checkScenes() const;
+    // Reads and checks the file of one scene of the table as it stands on disk; throws SceneError.
+    SceneData readScene(int index) const;
     void loadScene(int index);  // takes effect at the end of the frame
     int sceneIndex() const { return sceneIndex_; }
     // The frame at whose end the current scene was loaded (0 for the first): none of the scene's
@@ -68,6 +70,8 @@ public:
 
     // One frame of `dt` seconds.
     void step(double dt);
+    // Called at the start of every step, before the frame counts: where a recorder reads the inputs.
+    void setStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
     double now() const { return now_; }
     std::uint64_t frame() const { return frame_; }
 
@@ -96,7 +100,15 @@ public:
     // Calls a method by name; a missing method is reported, a StepAbort ends the step quietly.
     void call(Behaviour& behaviour, std::string_view method, CallCause cause);
     // Runs `fn` as one step: a StepAbort inside it ends it and is reported on the debug channel.
-    void runStep(const char* what, const std::function<void()>& fn);
+    // `object` is the one the step runs on, for strict mode's report.
+    void runStep(const char* what, const std::function<void()>& fn) { runStep(what, nullptr, fn); }
+    void runStep(const char* what, const GameObject* object, const std::function<void()>& fn);
+
+    // Strict mode (strict.hpp): fault() throws StrictStop naming the step running now, its object,
+    // the scene and the game time, followed by `why`; without strict mode it does nothing.
+    void setStrict(bool on) { strict_ = on; }
+    bool strict() const { return strict_; }
+    void fault(std::string_view why) const;
 
     // Tweens (a request starts after its delay) and their control per object.
     void tween(GameObject& target, TweenRequest request, BehaviourId owner);
@@ -163,6 +175,14 @@ private:
         double wakeAt;
         std::uint64_t frame;
         bool waiting;
+        // "Type.method (routine)" of the call that started it; on the heap, so that it stays put
+        // while the routine runs and starts others
+        std::unique_ptr<const std::string> label;
+    };
+    // The step running now, for strict mode's report.
+    struct StepPlace {
+        const char* what = nullptr;
+        ObjectId object = 0;
     };
 
     GameObject* tryFindId(ObjectId id) const;
@@ -187,7 +207,6 @@ private:
     void watchParticles(GameObject& object);
     void advanceParticleSystems(double dt);
     void updateClock();
-    SceneData readScene(int index) const;
 
     EngineConfig config_;
     std::vector<std::string> sceneTable_;
@@ -211,6 +230,9 @@ private:
 
     std::vector<Call> calls_;
     std::vector<RoutineSlot> routines_;
+    bool strict_ = false;
+    StepPlace step_;
+    std::function<void()> stepObserver_;
 
     // Every tween, ordered by object creation and then by request: the order they advance in.
     std::vector<Tween> tweens_;

@@ -56,7 +56,8 @@ void Engine::runDueCalls() {
 void Engine::startRoutine(Behaviour& owner, Routine routine) {
     Routine::Handle handle = routine.release();
     handle.promise().engine = this;
-    routines_.push_back({owner.id(), handle, 0, frame_, false});
+    routines_.push_back({owner.id(), handle, 0, frame_, false,
+                         std::make_unique<const std::string>(std::string(step_.what ? step_.what : "a step") + " (routine)")});
     resume(routines_.back());
 }
 
@@ -72,16 +73,24 @@ void Engine::scheduleWake(Routine::Handle handle, double seconds) {
 void Engine::resume(RoutineSlot& slot) {
     const Routine::Handle handle = slot.handle;
     slot.waiting = false;
+    const Behaviour* owner = behaviourById(slot.owner);
+    const StepPlace outer = step_;
+    step_ = {slot.label->c_str(), owner ? owner->object().id() : 0};
     handle.resume();  // may start further routines: `slot` is not used after this
-    if (!handle.done()) return;
+    if (!handle.done()) {
+        step_ = outer;
+        return;
+    }
     if (handle.promise().failure) {
         try {
             std::rethrow_exception(handle.promise().failure);
         } catch (const StepAbort& abort) {
             trace_.event("abort", {{"step", "routine"}, {"why", abort.what()}});
             debug_.report(std::string("routine ended: ") + abort.what());
+            fault(abort.what());
         }
     }
+    step_ = outer;
     std::erase_if(routines_, [handle](const RoutineSlot& s) { return s.handle == handle; });
     handle.destroy();
 }

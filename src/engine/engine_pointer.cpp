@@ -14,7 +14,7 @@ void tellBehaviours(Engine& engine, GameObject& object, const char* what, Hook h
     std::vector<Behaviour*> targets;
     for (const auto& b : object.behaviours()) targets.push_back(b.get());
     for (Behaviour* b : targets)
-        if (!b->removed()) engine.runStep(what, [&] { hook(*b); });
+        if (!b->removed()) engine.runStep(what, &object, [&] { hook(*b); });
 }
 
 }  // namespace
@@ -62,10 +62,11 @@ void Engine::dispatchPointer() {
     const bool tapped = pressed->button && pressed->button->enabled && pressedButtonEnabled_ &&
                         pressed->hitBy({world.x, world.y});
     if (!tapped) return;
-    runStep("tap", [&] {
+    runStep("tap", pressed, [&] {
         GameObject& target = find(pressed->button->target);
         for (const auto& b : target.behaviours())
             if (b->hasMethod(pressed->button->method)) return call(*b, pressed->button->method, CallCause::Tap);
+        fault("no behaviour on '" + target.name() + "' has a method '" + pressed->button->method + "'");
     });
 }
 

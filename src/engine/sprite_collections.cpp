@@ -36,4 +36,10 @@ const std::string& SpriteCollections::art(const std::string& collection, const s
     return s == it->second.end() ? none : s->second;
 }
 
+const std::map<std::string, std::string>& SpriteCollections::sprites(const std::string& collection) const {
+    static const std::map<std::string, std::string> none;
+    auto it = sets_.find(collection);
+    return it == sets_.end() ? none : it->second;
+}
+
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     bool contains(const std::string& collection, const std::string& sprite) const;
     // The SVG path relative to the art folder, or empty.
     const std::string& art(const std::string& collection, const std::string& sprite) const;
+    // Every sprite of the collection with its art; empty for an unknown collection.
+    const std::map<std::string, std::string>& sprites(const std::string& collection) const;
 
 private:
     std::map<std::string, std::map<std::string, std::string>> sets_;

@@ -117,6 +117,12 @@ struct Session {
                 break;
             case SDLK_F1: debugOverlay.toggle(); break;
             case SDLK_m: audio.toggleMute(); break;
+            case SDLK_F9:
+                if (hooks.saveRecording) hooks.saveRecording();
+                break;
+            case SDLK_F5:
+                if (hooks.reloadScene) hooks.reloadScene();
+                break;
             default: break;
             }
         } else if (auto p = input.read(event, geometry)) {

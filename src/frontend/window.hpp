@@ -9,7 +9,8 @@
 //
 // Keys: Escape (or a phone's back key) closes a full-screen ad as its own button would, and
 // otherwise opens the pause card, whose Quit button quits; F11 or Alt+Enter toggles fullscreen,
-// F1 the debug overlay, M mute, as the speaker button in the top-right corner does. Closing the window, SIGINT
+// F1 the debug overlay, M mute, as the speaker button in the top-right corner does; F9 and F5 call
+// the hooks of those names (saving a recording, reloading the scene). Closing the window, SIGINT
 // and SIGTERM quit. While the window is minimised or without the focus, the app is in the
 // background, or an overlay (an ad, the pause card) covers the game, no game time passes and the
 // game's sound and music are paused.
@@ -38,6 +39,8 @@ struct FrameHooks {
     std::vector<Overlay*> overlays;                  // drawn in this order, the last one on top
     bool playerPointer = true;                       // false: the hooks drive the game's pointer (autoplay)
     DropLinkSource dropLinks;                        // for the debug overlay, if the game has them
+    std::function<void()> saveRecording;             // F9
+    std::function<void()> reloadScene;               // F5
 };
 
 // Runs until quit; returns the exit code (0 on a normal quit, 1 when the window or renderer

@@ -64,8 +64,9 @@ TEST(Help, NamesTheValueOfEachOptionThatTakesOne) {
 }
 
 TEST(Help, ListsTheKeysOfTheWindowAndTheExitCodes) {
-    EXPECT_EQ(terms("keys in the window"), (std::vector<std::string>{"F11, Alt+Enter", "M", "F1", "Escape"}));
-    EXPECT_EQ(terms("exit status"), (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(terms("keys in the window"),
+              (std::vector<std::string>{"F11, Alt+Enter", "M", "F1", "Escape", "F9", "F5"}));
+    EXPECT_EQ(terms("exit status"), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
 }
 
 TEST(Help, HelpAndVersionEndTheReadingOfTheCommandLine) {

@@ -24,6 +24,12 @@ expect(2 --seconds 1 --trace /dev/full)
 expect(2 --seconds 1 --screenshot 0.5=/dev/full)
 expect(0 --seconds 1 --size 320x180 --screenshot 0.9=${OUT}/text.png)  # the title is SVG text
 
+# --strict: a misspelt object in a scene file stops the run (exit 4) with one line; without it the
+# same run plays on.
+set(strict_scenes ${CMAKE_CURRENT_LIST_DIR}/fixtures/strict)
+expect(4 --seconds 1 --scenes ${strict_scenes} --strict)
+expect(0 --seconds 1 --scenes ${strict_scenes})
+
 # The input script and the sprite collections are read as boundedly as the scenes.
 string(REPEAT "[" 20000 deep)
 file(WRITE ${OUT}/deep_input.json "${deep}")

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/autoplay/button_watch.hpp"
+#include "app/autoplay/choices.hpp"
 #include "app/autoplay/gesture.hpp"
 
 namespace engine {
@@ -19,6 +20,7 @@ struct Context {
     const engine::Engine& engine;
     const ButtonWatch& buttons;
     std::mt19937_64& random;  // the autoplay's own, from --seed: the game's random source is left alone
+    const Choices& choices;   // what --autoplay-choice fixes: no actor taps against it
 };
 
 class Actor {

@@ -27,8 +27,12 @@ std::vector<std::unique_ptr<Actor>> makeActors() {
     return actors;
 }
 
-Autoplay::Autoplay(engine::Engine& engine, std::uint64_t seed, std::function<bool()> closeFullScreenAd)
-    : engine_(engine), closeFullScreenAd_(std::move(closeFullScreenAd)), random_(seed ^ kSalt), actors_(makeActors()) {}
+Autoplay::Autoplay(engine::Engine& engine, std::uint64_t seed, std::function<bool()> closeFullScreenAd, Choices choices)
+    : engine_(engine),
+      closeFullScreenAd_(std::move(closeFullScreenAd)),
+      random_(seed ^ kSalt),
+      choices_(std::move(choices)),
+      actors_(makeActors()) {}
 
 Autoplay::~Autoplay() = default;
 
@@ -40,7 +44,7 @@ void Autoplay::beforeFrame() {
     if (engine_.sceneIndex() != scene_) newScene();
     buttons_.update(engine_);
     if (gesture_ && gesture_->done()) gesture_.reset();
-    const Context context{engine_, buttons_, random_};
+    const Context context{engine_, buttons_, random_, choices_};
     for (auto it = actors_.begin(); !gesture_ && it != actors_.end(); ++it) gesture_ = (*it)->act(context);
     const PointerStep step = gesture_ ? gesture_->next() : PointerStep{pointer_, false};
     pointer_ = step.world;

@@ -25,7 +25,7 @@ std::vector<std::unique_ptr<Actor>> makeActors();
 class Autoplay {
 public:
     // `closeFullScreenAd` closes a covering ad and says whether there was one.
-    Autoplay(engine::Engine& engine, std::uint64_t seed, std::function<bool()> closeFullScreenAd);
+    Autoplay(engine::Engine& engine, std::uint64_t seed, std::function<bool()> closeFullScreenAd, Choices choices = {});
     ~Autoplay();
 
     // Call before every frame, also while game time stands still.
@@ -37,6 +37,7 @@ private:
     engine::Engine& engine_;
     std::function<bool()> closeFullScreenAd_;
     std::mt19937_64 random_;
+    Choices choices_;
     ButtonWatch buttons_;
     std::vector<std::unique_ptr<Actor>> actors_;
     std::optional<Gesture> gesture_;

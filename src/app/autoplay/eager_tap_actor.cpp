@@ -35,8 +35,8 @@ std::optional<Gesture> EagerTapActor::act(const Context& context) {
         const bool moving = !fresh && (b.point - it->second).length() > kStill;
         it->second = b.point;
         if (chosen || !moving || !b.object->collider || ButtonWatch::leavesGame(b) ||
-            !onScreen(context.engine, b.point) || context.engine.topmostHit({b.point.x, b.point.y}) != b.object ||
-            !tapped_.insert(b.object->id()).second)
+            !context.choices.allows(*b.object->button) || !onScreen(context.engine, b.point) ||
+            context.engine.topmostHit({b.point.x, b.point.y}) != b.object || !tapped_.insert(b.object->id()).second)
             continue;
         chosen = Gesture::tap(b.point);
     }

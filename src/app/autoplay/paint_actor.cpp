@@ -69,7 +69,8 @@ std::optional<Gesture> PaintActor::choose(const Context& context) {
     const WatchedButton* next = nullptr;
     for (const WatchedButton& b : context.buttons.buttons()) {
         if (isColourButton(*b.object)) {
-            if (context.buttons.ready(engine, b, kReactionSeconds)) colours.push_back(&b);
+            if (context.buttons.ready(engine, b, kReactionSeconds) && context.choices.allows(*b.object->button))
+                colours.push_back(&b);
         } else if (b.object->button->method == "next") {
             next = &b;
         }
@@ -82,8 +83,10 @@ std::optional<Gesture> PaintActor::choose(const Context& context) {
     if (round_ != colours.front()->tappableSince) {
         round_ = colours.front()->tappableSince;
         // Next shows once the car is painted, also when the painting was before the autoplay joined.
+        // A fixed colour is painted once: another pick could only be a different colour.
         const bool painted = picks_ > 0 || (next && next->tappable);
-        paintAgain_ = !painted || (picks_ < kMostPicks && std::bernoulli_distribution(kAgainChance)(context.random));
+        paintAgain_ = !painted || (!context.choices.colour && picks_ < kMostPicks &&
+                                   std::bernoulli_distribution(kAgainChance)(context.random));
     }
     if (paintAgain_) {
         std::erase_if(colours, [this](const WatchedButton* b) { return b->object->name() == lastPick_; });

@@ -1,0 +1,167 @@
+// --record and --input of a recording: the replay's trace is byte for byte the recorded run's,
+// whoever made the inputs and however the ads behaved.
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/headless.hpp"
+#include "app/recording.hpp"
+#include "support/headless_game.hpp"
+
+namespace {
+
+using testsupport::TempDir;
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Recorded {
+    const char* what;
+    std::function<void(app::Options&)> set;
+};
+
+// The replay is given none of these settings: they come from the recording.
+const std::vector<Recorded> kRuns = {
+    {"the autoplay's taps and drags, and its closes of full-screen ads",
+     [](app::Options& o) {
+         o.autoplay = true;
+         o.seed = 2;
+         o.seconds = 120;
+     }},
+    {"ads delivered from a worker thread",
+     [](app::Options& o) {
+         o.autoplay = true;
+         o.seed = 3;
+         o.adThreads = true;
+         o.seconds = 60;
+     }},
+    {"ads that fill at random",
+     [](app::Options& o) {
+         o.autoplay = true;
+         o.seed = 5;
+         o.adFill = 0.5;
+         o.seconds = 60;
+     }},
+    {"a full-screen ad that closes itself while game time stands still",
+     [](app::Options& o) {
+         o.scene = 1;
+         o.adClose = 2;
+         o.adLatency = 0.2;
+         o.seconds = 12;
+     }},
+};
+
+TEST(RecordReplay, TheReplaysTraceIsTheRecordedRunsByteForByte) {
+    for (const Recorded& run : kRuns) {
+        TempDir dir;
+        app::Options recording = testsupport::headlessOptions(dir);
+        run.set(recording);
+        recording.record = (dir / "run.json").string();
+        const auto recorded = testsupport::runHeadless(recording);
+        ASSERT_EQ(recorded.exitCode, 0) << run.what;
+
+        app::Options replay = testsupport::headlessOptions(dir);
+        replay.input = recording.record;
+        replay.trace = (dir / "replay.jsonl").string();
+        EXPECT_EQ(testsupport::runHeadless(replay).exitCode, 0) << run.what;
+        const std::string first = readAll(recording.trace), second = readAll(replay.trace);
+        EXPECT_GT(first.size(), 1000u) << run.what;
+        EXPECT_TRUE(first == second) << run.what << ": the replay's trace differs";
+    }
+}
+
+TEST(RecordReplay, AScriptsInputsAreRecordedAsTheEngineReadThem) {
+    TempDir dir;
+    std::ofstream(dir / "script.json") << R"([{"t": 4.5, "x": 0, "y": -0.4, "down": true},
+                                               {"t": 4.6, "x": 0, "y": -0.4, "down": false}])";
+    app::Options recording = testsupport::headlessOptions(dir);
+    recording.input = (dir / "script.json").string();
+    recording.record = (dir / "run.json").string();
+    recording.seconds = 15;
+    const auto recorded = testsupport::runHeadless(recording);
+    ASSERT_TRUE(recorded.trace.first("scene.load", {{"index", 1}})) << "the script's tap on play starts the game";
+    app::Options replay = testsupport::headlessOptions(dir);
+    replay.input = recording.record;
+    replay.trace = (dir / "replay.jsonl").string();
+    testsupport::runHeadless(replay);
+    EXPECT_TRUE(readAll(recording.trace) == readAll(replay.trace));
+}
+
+// The window may run the rest of a frame's steps after an ad has come up, before it sees the ad:
+// a replay runs the frames the recording ran, covered or not.
+TEST(RecordReplay, AReplayRunsEveryRecordedFrameEvenUnderAnAd) {
+    TempDir dir;
+    std::ofstream(dir / "window.json")
+        << R"({"recording": {"seed": 1, "dt": 0.016666666666666666, "scene": 0, "ads": "sim", "adFill": 1,
+                             "adLatency": 0.5, "adThreads": false, "adAutoClose": 0, "from": 1, "frames": 720},
+               "events": [
+                 {"t": 4.533333, "frame": 272, "x": -0.5, "y": -0.4165, "down": true, "screen": [604, 390], "view": [1280, 720]},
+                 {"t": 4.633333, "frame": 278, "x": -0.5, "y": -0.4165, "down": false, "screen": [604, 390], "view": [1280, 720]}]})";
+    app::Options replay = testsupport::headlessOptions(dir);
+    replay.input = (dir / "window.json").string();
+    const auto run = testsupport::runHeadless(replay);
+    ASSERT_TRUE(run.trace.first("ad", {{"kind", "interstitial"}, {"what", "show"}})) << "the play tap leads to the ad";
+    EXPECT_TRUE(run.trace.first("scene.load", {{"index", 2}})) << "the loading pause ran its 7 s under the ad";
+}
+
+TEST(RecordReplay, ABadRecordingIsRefusedWithOneLineNamingThePlace) {
+    const std::string settings = R"("seed": 1, "dt": 0.016666666666666666, "scene": 0, "ads": "sim", "adFill": 1,
+                                    "adLatency": 0.5, "adThreads": false, "adAutoClose": 1.5, "frames": 100)";
+    struct Bad {
+        std::string text, message;
+    };
+    const std::vector<Bad> cases = {
+        {"{\"recording\": {" + settings + ", \"from\": 40}, \"events\": []}",
+         "/recording/from: expected 1: a recording that has lost its first frames cannot be replayed"},
+        {"{\"recording\": {" + settings +
+             ", \"from\": 1}, \"events\": [{\"t\": 1, \"frame\": 3, \"ads\": [\"shut\"]}]}",
+         "/events/0/ads/0: expected seconds, \"close\" or \"skip\""},
+        {"{\"recording\": {" + settings +
+             ", \"from\": 1}, \"events\": [{\"t\": 1, \"frame\": 3, \"x\": 0, \"y\": 0, \"down\": true}]}",
+         "/events/0: expected a member \"screen\""},
+    };
+    for (const Bad& bad : cases) {
+        TempDir dir;
+        std::ofstream(dir / "bad.json") << bad.text;
+        app::Options options = testsupport::headlessOptions(dir);
+        options.input = (dir / "bad.json").string();
+        try {
+            app::Game game(options);
+            ADD_FAILURE() << bad.message << ": accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), (dir / "bad.json").string() + ": " + bad.message);
+        }
+    }
+}
+
+// The window keeps the inputs in a ring: past what it holds the oldest go, and the file says where
+// it starts, which a replay refuses.
+TEST(RecordReplay, ARingThatHasLostItsStartWritesAFileThatNoReplayTakes) {
+    TempDir dir;
+    app::Options options = testsupport::headlessOptions(dir);
+    options.ads = "off";
+    testsupport::HeadlessGame game(options);
+    app::Recorder recorder({}, 3);
+    for (int i = 0; i < 5; ++i) {
+        game.engine().setPointer({100.0f + static_cast<float>(i), 100}, i % 2 == 0);
+        recorder.adStep({app::AdStep::Kind::Time, 1.0 / 60});
+        recorder.beforeStep(game.engine());
+        game.engine().step(1.0 / 60);
+    }
+    EXPECT_FALSE(recorder.complete());
+    recorder.write((dir / "ring.json").string(), 5);
+    EXPECT_NE(readAll(dir / "ring.json").find("\"from\":3"), std::string::npos) << readAll(dir / "ring.json");
+    EXPECT_THROW(app::Replay::load((dir / "ring.json").string()), std::runtime_error);
+}
+
+}  // namespace
