@@ -12,8 +12,8 @@ case "$mode" in
   short)
     scene_fuzz=(-max_total_time=30)
     input_fuzz=(-max_total_time=30)
-    monkey=(--events 30000)
-    soak=(--playthroughs 40 --warm-up 5 --max-growth-mb 8) ;;
+    monkey=(--events 60000)
+    soak=(--playthroughs 80 --warm-up 5 --max-growth-mb 8) ;;
   long)
     scene_fuzz=(-jobs=2 -workers=2 -runs=5000000)
     input_fuzz=(-max_total_time=3600)
