@@ -2,9 +2,12 @@
 # Builds and runs every test: a debug build, an address+undefined sanitizer build and a thread
 # sanitizer build, each through its CMake workflow preset; then the whole game on every path
 # (tools/game_paths.sh, on the debug build) and the short fuzz, monkey and soak
-# runs (tools/run-harnesses.sh, which needs tools/install-deps.sh --fuzz).
+# runs (tools/run-harnesses.sh, which needs tools/install-deps.sh --fuzz). The release build the
+# README plays is built first, so a warning only its optimiser sees stops the run too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+echo "== release (build)"
+cmake --workflow --preset release
 for preset in debug asan tsan; do
   echo "== $preset"
   cmake --workflow --preset "$preset"

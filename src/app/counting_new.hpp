@@ -1,7 +1,6 @@
 #pragma once
-// Every C++ allocation of the process, counted for --stats: counting_new.cpp replaces the global
-// operator new, and only the game binary (and the benches that report allocations) build it in,
-// since a test that counts allocations has its own.
+// Every C++ allocation of the process, counted: counting_new.cpp replaces the global operator new,
+// so only the game binary (for --stats) and the benches and tests that count allocations link it.
 
 #include <cstdint>
 

@@ -39,8 +39,11 @@ InputScript InputScript::load(const std::string& path) {
     const json events = engine::parseJsonText(path, engine::readFileText(path));
     if (!events.is_array()) throw SceneError(path, "", "expected a JSON array of pointer events");
     InputScript script;
-    for (std::size_t i = 0; i < events.size(); ++i)
-        script.events_.push_back(event(path, events[i], "/" + std::to_string(i)));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        std::string at = "/";  // appended, not "/" + ...: GCC 12 at -O3 misreads that as an overlapping copy
+        at += std::to_string(i);
+        script.events_.push_back(event(path, events[i], at));
+    }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const PointerEvent& a, const PointerEvent& b) { return a.t < b.t; });
     return script;

@@ -1,36 +1,19 @@
 // A steady headless frame allocates nothing: a station waiting for the player with its hints and
-// ambient tweens looping, and the particle bursts of a celebration while they fly. Every allocation of the process is
-// counted, so this test has a binary of its own.
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// ambient tweens looping, and the particle bursts of a celebration while they fly. Every
+// allocation of the process is counted, so this test has a binary of its own.
 
 #include <gtest/gtest.h>
 
+#include "app/counting_new.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
 // Allocations made by `frames` frames of the game.
-long allocationsOver(testsupport::HeadlessGame& game, int frames) {
-    const long before = allocations.load();
+std::uint64_t allocationsOver(testsupport::HeadlessGame& game, int frames) {
+    const std::uint64_t before = app::newAllocations();
     for (int i = 0; i < frames; ++i) game.frame();
-    return allocations.load() - before;
+    return app::newAllocations() - before;
 }
 
 struct Steady {
@@ -55,7 +38,7 @@ TEST_P(SteadyFrame, AllocatesNothing) {
         for (const char* burst : {"1", "2", "3", "4", "5"}) game.engine().find(burst).playParticles();
         game.runFor(0.05);  // the first bursts size the particle stores
     }
-    EXPECT_EQ(allocationsOver(game, 30), 0) << c.what;
+    EXPECT_EQ(allocationsOver(game, 30), 0u) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame,

@@ -2,29 +2,12 @@
 // rasterises nor allocates. Every allocation of the process is counted, so this test has a binary
 // of its own.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
+#include "app/counting_new.hpp"
 #include "fixture_scene.hpp"
 #include "frontend/pictures.hpp"
 #include "frontend/sdl_allocations.hpp"
-
-namespace {
-
-std::atomic<std::uint64_t> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -97,9 +80,9 @@ TEST(SteadyFrame, PaintingAnIdleOrACelebratingSceneAllocatesNothing) {
     pictures.draw(scene.engine);
     auto allocationsOfOnePaint = [&] {
         scene.frames(1);
-        const std::uint64_t before = allocations.load();
+        const std::uint64_t before = app::newAllocations();
         pictures.draw(scene.engine);
-        return allocations.load() - before;
+        return app::newAllocations() - before;
     };
     EXPECT_EQ(allocationsOfOnePaint(), 0u) << "idle";
     scene.celebrate();
