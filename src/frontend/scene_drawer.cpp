@@ -46,8 +46,7 @@ void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     order_.clear();
     for (const auto& object : engine.objects())
         if (!object->dying() && object->activeInHierarchy()) order_.push_back(object.get());
-    std::sort(order_.begin(), order_.end(),
-              [](const engine::GameObject* a, const engine::GameObject* b) { return engine::Engine::drawsBefore(*a, *b); });
+    engine.sortForDrawing(order_);
 
     for (const engine::GameObject* object : order_) {
         if (object->sprite) drawSprite(engine, *object, view);

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the scene the engine holds: background, sprites and particles in draw order
-// (Engine::drawsBefore), then the interface canvas's images and texts over them. Hidden objects
+// (Engine::sortForDrawing), then the interface canvas's images and texts over them. Hidden objects
 // (not active, themselves or through a parent) are not drawn. The button the pointer holds is
 // drawn pressed, with its children.
 
