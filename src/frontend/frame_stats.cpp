@@ -115,9 +115,12 @@ std::string FrameStats::report() const {
         text += line("  slowest scene switch %.2f ms (update %.2f, paint %.2f, present %.2f) into scene %d\n",
                      slowestSwitch->total(), slowestSwitch->ms[0], slowestSwitch->ms[1], slowestSwitch->ms[2],
                      slowestSwitch->scene);
-        text += line("    %.1f times the median frame, %.1f times that of the scene's next %zu frames\n",
-                     median > 0 ? slowestSwitch->total() / median : 0.0f,
-                     sceneMedian > 0 ? slowestSwitch->total() / sceneMedian : 0.0f, after.size());
+        const float timesMedian = median > 0 ? slowestSwitch->total() / median : 0.0f;
+        if (after.empty())  // the run ended on the switch
+            text += line("    %.1f times the median frame\n", timesMedian);
+        else
+            text += line("    %.1f times the median frame, %.1f times that of the scene's next %zu frames\n", timesMedian,
+                         sceneMedian > 0 ? slowestSwitch->total() / sceneMedian : 0.0f, after.size());
     }
     text += line("  rasterisations %lld in the first frame of a scene, %lld in later frames\n", first, later);
     text += line("  peak RSS %.1f MB\n", peakRssMegabytes());
