@@ -5,16 +5,12 @@
 #include <SDL.h>
 
 #include "fixture_scene.hpp"
+#include "sdl_events.hpp"
 
 namespace frontend {
 namespace {
 
-SDL_Event windowEvent(Uint8 which) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = which;
-    return e;
-}
+using frontend_test::windowEvent;
 
 SDL_Event appEvent(Uint32 type) {
     SDL_Event e{};

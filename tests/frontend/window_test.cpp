@@ -9,6 +9,7 @@
 
 #include "fixture_scene.hpp"
 #include "frontend/pause_card.hpp"
+#include "sdl_events.hpp"
 
 namespace frontend {
 namespace {
@@ -79,12 +80,7 @@ struct EventScript {
     double time(int frame) const { return times.at(static_cast<std::size_t>(frame)); }
 };
 
-SDL_Event windowEvent(Uint8 which) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = which;
-    return e;
-}
+using frontend_test::windowEvent;
 
 SDL_Event keyDown(SDL_Keycode key) {
     SDL_Event e{};
