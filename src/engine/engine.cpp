@@ -132,9 +132,9 @@ void Engine::instantiate(const SceneData& scene, bool persistentOnly) {
 GameObject& Engine::instantiateObject(const ObjectData& data, GameObject* parent, std::vector<Behaviour*>& created,
                                       const std::string& file) {
     GameObject& object = createObject(data.name, parent);
-    object.localPosition_ = data.position;
-    object.localRotation_ = data.rotation;
-    object.localScale_ = data.scale;
+    object.setLocalPosition(data.position);
+    object.setLocalRotation(data.rotation);
+    object.setLocalScale(data.scale);
     object.active_ = data.active;
     static_cast<Components&>(object) = data;
     for (const auto& b : data.behaviours) {
@@ -174,10 +174,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     GameObject& ref = *object;
     byId_[ref.id_] = &ref;
     objects_.push_back(std::move(object));
-    if (parent) {
-        ref.parent_ = parent;
-        parent->children_.push_back(&ref);
-    }
+    if (parent) ref.linkParent(parent);
     return ref;
 }
 

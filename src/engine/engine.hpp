@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/behaviour.hpp"
@@ -116,7 +117,6 @@ public:
     void resumeTweens(GameObject& target);
     void stopTweens(GameObject& target);
     std::size_t runningTweens() const { return tweens_.size(); }
-    std::span<Tween> tweensOf(const GameObject& target);
     std::span<const Tween> tweensOf(const GameObject& target) const;
 
     // Delayed and repeating calls, and routines, all owned by a behaviour.
@@ -202,9 +202,12 @@ private:
     void resume(RoutineSlot& slot);
     void deliverCompletions();
     void advanceTweens(double dt);
-    void advanceTween(GameObject& object, Tween& tween, double dt);
-    void beginTween(GameObject& object, Tween& tween);
-    Tween* findTween(ObjectId object, std::uint64_t serial);
+    void advanceTween(std::size_t index, double dt);
+    void beginTween(std::size_t index);
+    void endTween(std::size_t index);
+    void writeValue(const TweenMotion& motion, Vec3 value);
+    std::pair<std::size_t, std::size_t> tweenRange(ObjectId object) const;
+    std::size_t findTween(ObjectId object, std::uint64_t serial) const;  // tweens_.size() when gone
     void forgetTweens(const GameObject& object);
     void watchParticles(GameObject& object);
     void advanceParticleSystems(double dt);
@@ -221,6 +224,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t serial_ = 0;
 
+    Transforms transforms_;  // before objects_, which give their slots back as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<ObjectId, GameObject*> byId_;
     std::unordered_map<BehaviourId, Behaviour*> behaviours_;
@@ -237,7 +241,10 @@ private:
     std::function<void()> stepObserver_;
 
     // Every tween, ordered by object creation and then by request: the order they advance in.
-    std::vector<Tween> tweens_;
+    // Each record of tweens_ has its motion at the same index of motions_, which is what a frame
+    // reads; tweensOf brings the records it reports up to date from their motions.
+    mutable std::vector<Tween> tweens_;
+    std::vector<TweenMotion> motions_;
     bool tweensToSweep_ = false;  // some ended without a completion, or were dropped
     // Tweens that ended with a completion to call, as they ended, until it is called or they go.
     struct Ended {
