@@ -202,10 +202,12 @@ private:
     void resume(RoutineSlot& slot);
     void deliverCompletions();
     void advanceTweens(double dt);
-    void advanceTween(std::size_t index, double dt);
+    bool wakeTween(std::size_t index, double dt);
     void beginTween(std::size_t index);
     void endTween(std::size_t index);
+    void shakeTween(std::size_t index, double progress);
     void writeValue(const TweenMotion& motion, Vec3 value);
+    void writeWorld(const TweenMotion& motion, Vec3 value);
     std::pair<std::size_t, std::size_t> tweenRange(ObjectId object) const;
     std::size_t findTween(ObjectId object, std::uint64_t serial) const;  // tweens_.size() when gone
     void forgetTweens(const GameObject& object);
@@ -241,10 +243,12 @@ private:
     std::function<void()> stepObserver_;
 
     // Every tween, ordered by object creation and then by request: the order they advance in.
-    // Each record of tweens_ has its motion at the same index of motions_, which is what a frame
-    // reads; tweensOf brings the records it reports up to date from their motions.
+    // Each record of tweens_ has its motion and its clock at the same index of motions_ and
+    // clocks_, which are what a frame reads and writes; tweensOf brings the records it reports up
+    // to date from them.
     mutable std::vector<Tween> tweens_;
     std::vector<TweenMotion> motions_;
+    std::vector<double> clocks_;
     bool tweensToSweep_ = false;  // some ended without a completion, or were dropped
     // Tweens that ended with a completion to call, as they ended, until it is called or they go.
     struct Ended {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/easing_curves.hpp"
 #include "engine/engine.hpp"
 
 namespace engine {
@@ -38,22 +39,24 @@ Vec3 currentValue(const GameObject& object, TweenKind kind, bool local) {
     return {};
 }
 
-// Value of one pass at progress p (0..1), forward or, for the way back of a pingPong, reversed.
-Vec3 passValue(const TweenMotion& t, double p, bool backwards, Random& random) {
-    const float progress = static_cast<float>(backwards ? 1 - p : p);
-    if (t.kind == TweenKind::ShakeScale) {
-        if (p >= 1) return t.from;
-        const float fade = 1 - static_cast<float>(p);
-        Vec3 v = t.from;
-        for (int axis = 0; axis < 3; ++axis) v[axis] += (random.value() * 2 - 1) * t.to[axis] * fade;
-        return v;
-    }
-    if (progress >= 1) return t.to;  // from + (to - from) * 1 can miss `to` by a rounding step
-    return lerp(t.from, t.to, ease(t.ease, progress));
+// A shake's value at progress p (0..1): the start scale shaken by the amounts, fading to nothing.
+Vec3 shakeValue(const TweenMotion& t, double p, Random& random) {
+    if (p >= 1) return t.from;
+    const float fade = 1 - static_cast<float>(p);
+    Vec3 v = t.from;
+    for (int axis = 0; axis < 3; ++axis) v[axis] += (random.value() * 2 - 1) * t.to[axis] * fade;
+    return v;
 }
 
-void report(const TweenMotion& motion, Tween& t) {
-    t.clock = motion.clock;
+// A value along the curve at progress p (0..1), forward or, on the way back of a pingPong, reversed.
+Vec3 easedValue(const TweenMotion& t, double p, bool backwards) {
+    const float progress = static_cast<float>(backwards ? 1 - p : p);
+    if (progress >= 1) return t.to;  // from + (to - from) * 1 can miss `to` by a rounding step
+    return lerp(t.from, t.to, curves::eased(t.ease, progress));
+}
+
+void report(const TweenMotion& motion, double clock, Tween& t) {
+    t.clock = clock;
     t.passLength = motion.passLength;
     t.from = motion.from;
     t.to = motion.to;
@@ -85,7 +88,9 @@ void Engine::tween(GameObject& target, TweenRequest request, BehaviourId owner) 
     // After the object's own tweens: they were all requested before this one.
     const auto at = std::upper_bound(tweens_.begin(), tweens_.end(), t.objectId,
                                      [](ObjectId id, const Tween& other) { return id < other.objectId; });
-    motions_.insert(motions_.begin() + (at - tweens_.begin()), m);
+    const auto index = at - tweens_.begin();
+    motions_.insert(motions_.begin() + index, m);
+    clocks_.insert(clocks_.begin() + index, 0.0);
     tweens_.insert(at, std::move(t));
 }
 
@@ -96,7 +101,7 @@ std::pair<std::size_t, std::size_t> Engine::tweenRange(ObjectId object) const {
 
 std::span<const Tween> Engine::tweensOf(const GameObject& target) const {
     const auto [first, last] = tweenRange(target.id());
-    for (std::size_t i = first; i < last; ++i) report(motions_[i], tweens_[i]);
+    for (std::size_t i = first; i < last; ++i) report(motions_[i], clocks_[i], tweens_[i]);
     return {tweens_.data() + first, last - first};
 }
 
@@ -108,8 +113,10 @@ std::size_t Engine::findTween(ObjectId object, std::uint64_t serial) const {
 
 void Engine::forgetTweens(const GameObject& object) {
     const auto [first, last] = tweenRange(object.id());
-    tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(first), tweens_.begin() + static_cast<std::ptrdiff_t>(last));
-    motions_.erase(motions_.begin() + static_cast<std::ptrdiff_t>(first), motions_.begin() + static_cast<std::ptrdiff_t>(last));
+    const auto from = static_cast<std::ptrdiff_t>(first), to = static_cast<std::ptrdiff_t>(last);
+    tweens_.erase(tweens_.begin() + from, tweens_.begin() + to);
+    motions_.erase(motions_.begin() + from, motions_.begin() + to);
+    clocks_.erase(clocks_.begin() + from, clocks_.begin() + to);
 }
 
 void Engine::beginTween(std::size_t index) {
@@ -153,6 +160,7 @@ void Engine::beginTween(std::size_t index) {
     } else {
         t.passLength = request.seconds.value_or(1.0);
     }
+    if (t.passLength <= 0) t.loop = Loop::None;  // a pass of no length ends at once, looping or not
     if (trace_.enabled())
         trace_.event("tween.start", {{"object", object.name()}, {"kind", kindName(request.kind)},
                                      {"to", {t.to.x, t.to.y, t.to.z}}, {"length", t.passLength}});
@@ -169,29 +177,29 @@ void Engine::endTween(std::size_t index) {
         trace_.event("tween.end", {{"object", transforms_.object[t.slot]->name()}, {"kind", kindName(record.request.kind)}});
 }
 
-void Engine::writeValue(const TweenMotion& t, Vec3 value) {
+inline void Engine::writeValue(const TweenMotion& t, Vec3 value) {
     // Only the named axes change; the others keep whatever they hold at this moment.
-    const bool all = (t.writes & TweenMotion::kWritesAll) == TweenMotion::kWritesAll;
     const std::uint8_t placed = transforms_.flags[t.slot];
-    if ((t.writes & TweenMotion::kWritesLocal) || !(placed & Transforms::kParented)) {
-        // Local values, or world ones of an object without a parent, which are the same.
-        std::vector<Vec3>& values = t.kind == TweenKind::Move     ? transforms_.position
-                                    : t.kind == TweenKind::Rotate ? transforms_.rotation
-                                                                  : transforms_.scale;
-        Vec3& held = values[t.slot];
-        if (all) {
-            held = value;
-        } else {
-            if (t.writes & TweenMotion::kWritesX) held.x = value.x;
-            if (t.writes & TweenMotion::kWritesY) held.y = value.y;
-            if (t.writes & TweenMotion::kWritesZ) held.z = value.z;
-        }
-        if (!(placed & Transforms::kStale)) transforms_.object[t.slot]->markStale();
-        return;
+    if (!(t.writes & TweenMotion::kWritesLocal) && (placed & Transforms::kParented)) return writeWorld(t, value);
+    // Local values, or world ones of an object without a parent, which are the same.
+    std::vector<Vec3>& values = t.kind == TweenKind::Move     ? transforms_.position
+                                : t.kind == TweenKind::Rotate ? transforms_.rotation
+                                                              : transforms_.scale;
+    Vec3& held = values[t.slot];
+    if ((t.writes & TweenMotion::kWritesAll) == TweenMotion::kWritesAll) {
+        held = value;
+    } else {
+        if (t.writes & TweenMotion::kWritesX) held.x = value.x;
+        if (t.writes & TweenMotion::kWritesY) held.y = value.y;
+        if (t.writes & TweenMotion::kWritesZ) held.z = value.z;
     }
+    if (!(placed & Transforms::kStale)) transforms_.object[t.slot]->markStale();
+}
+
+void Engine::writeWorld(const TweenMotion& t, Vec3 value) {
     GameObject& object = *transforms_.object[t.slot];
     Vec3 v = value;
-    if (!all) {
+    if ((t.writes & TweenMotion::kWritesAll) != TweenMotion::kWritesAll) {
         v = currentValue(object, t.kind, false);
         if (t.writes & TweenMotion::kWritesX) v.x = value.x;
         if (t.writes & TweenMotion::kWritesY) v.y = value.y;
@@ -205,46 +213,60 @@ void Engine::writeValue(const TweenMotion& t, Vec3 value) {
     }
 }
 
-void Engine::advanceTween(std::size_t index, double dt) {
+void Engine::shakeTween(std::size_t index, double progress) {
+    const TweenMotion& t = motions_[index];
+    writeValue(t, shakeValue(t, progress, random_));
+}
+
+bool Engine::wakeTween(std::size_t index, double dt) {
     TweenMotion& t = motions_[index];
-    t.clock += dt;
-    if (!(t.state & TweenMotion::kStarted)) {
-        if (t.clock + kEpsilon < t.delay) return;
-        beginTween(index);
-        if (t.state & TweenMotion::kDropped) {
-            tweensToSweep_ = true;
-            return;
-        }
+    if (t.state & (TweenMotion::kPaused | TweenMotion::kFinished | TweenMotion::kDropped)) return false;
+    if (t.state & TweenMotion::kFresh) {
+        if (tweens_[index].createdFrame >= frame_) return false;  // requested during this frame: it counts from the next
+        t.state &= static_cast<std::uint8_t>(~TweenMotion::kFresh);
     }
-    const double active = t.clock - t.delay;
-    if (t.loop == Loop::None || t.passLength <= 0) {
-        if (active + kEpsilon >= t.passLength) return endTween(index);
-        writeValue(t, passValue(t, active / t.passLength, false, random_));
-        return;
-    }
-    // Looping: leftover time runs on into the next pass; a pass that ends on this frame
-    // writes its exact end value.
-    const double passes = (active + kEpsilon) / t.passLength;
-    const auto pass = static_cast<long long>(std::floor(passes));
-    double within = active - static_cast<double>(pass) * t.passLength;
-    long long shown = pass;
-    if (within < kEpsilon && pass > 0) {
-        shown = pass - 1;
-        within = t.passLength;
-    }
-    const bool backwards = t.loop == Loop::PingPong && shown % 2 == 1;
-    writeValue(t, passValue(t, std::clamp(within / t.passLength, 0.0, 1.0), backwards, random_));
+    clocks_[index] += dt;
+    if (t.state & TweenMotion::kStarted) return true;
+    if (clocks_[index] + kEpsilon < t.delay) return false;
+    beginTween(index);
+    if (!(t.state & TweenMotion::kDropped)) return true;
+    tweensToSweep_ = true;
+    return false;
 }
 
 void Engine::advanceTweens(double dt) {
-    for (std::size_t i = 0; i < motions_.size(); ++i) {
-        TweenMotion& t = motions_[i];
-        if (t.state & TweenMotion::kResting) {
-            if (t.state & (TweenMotion::kPaused | TweenMotion::kFinished | TweenMotion::kDropped)) continue;
-            if (tweens_[i].createdFrame >= frame_) continue;  // requested during this frame: it counts from the next
-            t.state &= static_cast<std::uint8_t>(~TweenMotion::kFresh);
+    // Nothing in the loop adds or removes a tween: the arrays stay as they are until the sweep.
+    const std::size_t count = motions_.size();
+    TweenMotion* const motions = motions_.data();
+    double* const clocks = clocks_.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenMotion& t = motions[i];
+        if (t.state == TweenMotion::kStarted) clocks[i] += dt;  // running, as nearly all are
+        else if (!wakeTween(i, dt)) continue;
+        const double active = clocks[i] - t.delay;
+        double progress = 0;
+        bool backwards = false;
+        if (t.loop == Loop::None) {
+            if (active + kEpsilon >= t.passLength) {
+                endTween(i);
+                continue;
+            }
+            progress = active / t.passLength;
+        } else {
+            // Leftover time runs on into the next pass; a pass that ends on this frame shows its
+            // exact end.
+            const double pass = std::floor((active + kEpsilon) / t.passLength);
+            double within = active - pass * t.passLength;
+            auto shown = static_cast<long long>(pass);
+            if (within < kEpsilon && pass > 0) {
+                shown -= 1;
+                within = t.passLength;
+            }
+            progress = std::clamp(within / t.passLength, 0.0, 1.0);
+            backwards = t.loop == Loop::PingPong && shown % 2 == 1;
         }
-        advanceTween(i, dt);
+        if (t.kind == TweenKind::ShakeScale) shakeTween(i, progress);
+        else writeValue(t, easedValue(t, progress, backwards));
     }
     if (!tweensToSweep_) return;
     tweensToSweep_ = false;
@@ -255,11 +277,13 @@ void Engine::advanceTweens(double dt) {
             continue;
         if (kept != i) {
             motions_[kept] = motions_[i];
+            clocks_[kept] = clocks_[i];
             tweens_[kept] = std::move(tweens_[i]);
         }
         ++kept;
     }
     motions_.resize(kept);
+    clocks_.resize(kept);
     tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
 }
 
@@ -279,6 +303,7 @@ void Engine::deliverCompletions() {
         const std::string method = std::move(tweens_[i].request.completion);
         tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(i));
         motions_.erase(motions_.begin() + static_cast<std::ptrdiff_t>(i));
+        clocks_.erase(clocks_.begin() + static_cast<std::ptrdiff_t>(i));
         std::erase_if(ended_, [&](const Ended& e) { return e.serial == d.serial; });
         if (Behaviour* b = behaviourById(owner)) call(*b, method, CallCause::Completion);
     }

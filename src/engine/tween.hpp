@@ -76,10 +76,9 @@ struct Tween {
     TweenRequest request;
 };
 
-// What a frame's step reads and writes of one tween, a cache line each in one dense array, with
-// the request's fields it needs copied in when the tween is made.
-struct alignas(64) TweenMotion {
-    double clock = 0;
+// What a frame's step reads of one tween, in one dense array, with the request's fields it needs
+// copied in when the tween is made. The clock, which it writes, is kept apart.
+struct TweenMotion {
     double passLength = 0;
     double delay = 0;
     Vec3 from, to;
@@ -92,7 +91,6 @@ struct alignas(64) TweenMotion {
 
     static constexpr std::uint8_t kStarted = 1, kPaused = 2, kFinished = 4, kDropped = 8,
                                   kFresh = 16;  // until its first frame
-    static constexpr std::uint8_t kResting = kPaused | kFinished | kDropped | kFresh;
     static constexpr std::uint8_t kWritesX = 1, kWritesY = 2, kWritesZ = 4, kWritesAll = 7, kWritesLocal = 8;
 };
 
