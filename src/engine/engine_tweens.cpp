@@ -174,7 +174,8 @@ void Engine::endTween(std::size_t index) {
     if (record.request.completion.empty()) tweensToSweep_ = true;
     else ended_.push_back({record.objectId, record.serial});
     if (trace_.enabled())
-        trace_.event("tween.end", {{"object", transforms_.object[t.slot]->name()}, {"kind", kindName(record.request.kind)}});
+        trace_.event("tween.end",
+                     {{"object", transforms_.object[t.slot]->name()}, {"kind", kindName(record.request.kind)}});
 }
 
 inline void Engine::writeValue(const TweenMotion& t, Vec3 value) {
@@ -222,7 +223,8 @@ bool Engine::wakeTween(std::size_t index, double dt) {
     TweenMotion& t = motions_[index];
     if (t.state & (TweenMotion::kPaused | TweenMotion::kFinished | TweenMotion::kDropped)) return false;
     if (t.state & TweenMotion::kFresh) {
-        if (tweens_[index].createdFrame >= frame_) return false;  // requested during this frame: it counts from the next
+        // Requested during this frame: it counts from the next.
+        if (tweens_[index].createdFrame >= frame_) return false;
         t.state &= static_cast<std::uint8_t>(~TweenMotion::kFresh);
     }
     clocks_[index] += dt;
@@ -273,7 +275,8 @@ void Engine::advanceTweens(double dt) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < motions_.size(); ++i) {
         const std::uint8_t state = motions_[i].state;
-        if ((state & TweenMotion::kDropped) || ((state & TweenMotion::kFinished) && tweens_[i].request.completion.empty()))
+        if ((state & TweenMotion::kDropped) ||
+            ((state & TweenMotion::kFinished) && tweens_[i].request.completion.empty()))
             continue;
         if (kept != i) {
             motions_[kept] = motions_[i];

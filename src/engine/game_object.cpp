@@ -44,7 +44,11 @@ Affine Affine::inverse() const {
 }
 
 GameObject::GameObject(Engine& engine, ObjectId id, std::string name)
-    : transforms_(engine.transforms_), slot_(transforms_.take(*this)), engine_(engine), id_(id), name_(std::move(name)) {}
+    : transforms_(engine.transforms_),
+      slot_(transforms_.take(*this)),
+      engine_(engine),
+      id_(id),
+      name_(std::move(name)) {}
 
 GameObject::~GameObject() { transforms_.give(slot_); }
 
@@ -53,7 +57,9 @@ void GameObject::placeInWorld() const {
     const Affine local = localMatrix(position, rotation.z, scale);
     if (parent_) {
         const World& p = parent_->world();
-        world_ = {p.matrix * local, p.rotationZ + rotation.z, {p.scale.x * scale.x, p.scale.y * scale.y, p.scale.z * scale.z}};
+        world_ = {p.matrix * local,
+                  p.rotationZ + rotation.z,
+                  {p.scale.x * scale.x, p.scale.y * scale.y, p.scale.z * scale.z}};
     } else {
         world_ = {local, rotation.z, scale};
     }
