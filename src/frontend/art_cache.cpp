@@ -35,6 +35,14 @@ void ArtCache::clear() {
 }
 
 void ArtCache::dropUnusedByScene() {
+    if (defer_)
+        dropPending_ = true;
+    else
+        drop();
+}
+
+void ArtCache::drop() {
+    dropPending_ = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.scene == scene_) {
             ++it;
@@ -90,6 +98,7 @@ SDL_Texture* ArtCache::standIn(std::string_view art, RasterSize size) {
 }
 
 void ArtCache::makeDeferred(std::chrono::steady_clock::time_point deadline) {
+    if (dropPending_) drop();
     AtOnce atOnce(*this);
     std::size_t made = 0;
     while (made < deferred_.size() && std::chrono::steady_clock::now() < deadline) {

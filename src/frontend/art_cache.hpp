@@ -39,16 +39,18 @@ public:
     // SVG rasterisations so far, placeholders included.
     long long rasterisations() const { return rasterisations_; }
 
-    // A scene's art is all looked up as it loads; what it did not look up belongs to scenes gone
-    // and is dropped then, so that a long play holds about two scenes' art, not every scene's.
+    // A scene's art is all looked up in its first frame (with the overlays' over it); what that
+    // frame did not look up belongs to scenes gone and is dropped then, so that a long play holds
+    // about two scenes' art, not every scene's.
     void startScene() { ++scene_; }
     void dropUnusedByScene();
 
     // While on, a raster missing mid-play (an object scaled to a new size) is stood in for by the
     // nearest size of the same art already made, and made later by makeDeferred(), in a frame's
-    // spare time. The window defers; headless pictures do not, so theirs stay exact.
+    // spare time; so are the rasters dropped let go of, which takes a millisecond for a
+    // background. The window defers; headless pictures do not, so theirs stay exact.
     void setDeferMissing(bool defer) { defer_ = defer; }
-    // Makes the rasters stood in for so far, until `deadline` passes.
+    // Lets go of what was dropped, then makes the rasters stood in for so far, until `deadline`.
     void makeDeferred(std::chrono::steady_clock::time_point deadline);
     // Within its life, missing art is rasterised at once even where deferring: a scene's art as
     // it loads, and the next scene's ahead.
@@ -73,6 +75,7 @@ private:
     SDL_Texture* placeholderTexture(RasterSize size);
     void warnOnce(const std::string& what, const std::string& message);
     void clear();
+    void drop();
 
     SDL_Renderer* renderer_;
     std::string folder_;
@@ -88,6 +91,7 @@ private:
     std::map<Key, Entry, ViewOrder<Lookup>> textures_;
     unsigned scene_ = 0;
     bool defer_ = false;
+    bool dropPending_ = false;
     std::vector<std::pair<std::string, RasterSize>> deferred_;
     std::map<std::pair<int, int>, SDL_Texture*> placeholders_;
     std::map<std::string, std::optional<float>, std::less<>> aspects_;
