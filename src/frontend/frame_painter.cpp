@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/scene_error.hpp"
+#include "frontend/ahead_canvas.hpp"
 #include "frontend/overlay_canvas.hpp"
 
 namespace frontend {
@@ -42,15 +43,22 @@ ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height
 }
 
 void FramePainter::prepareAhead(const engine::Engine& engine, double seconds, std::span<const int> next,
-                                std::span<const SpriteSwaps> swaps) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+                                std::span<const SpriteSwaps> swaps, std::span<Overlay* const> overlays) {
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     art_.makeDeferred(deadline);
     const ArtCache::AtOnce atOnce(art_);
     if (viewport_.y <= 0) return;
     if (swapsLoad_ != engine.sceneLoadFrame()) {
         swapsLoad_ = engine.sceneLoadFrame();
+        overlaysMadeFor_ = {};
         swapsMade_ = 0;
+    }
+    if (overlaysMadeFor_ != viewport_) {
+        overlaysMadeFor_ = viewport_;
+        AheadCanvas canvas(text_, art_, engine.collections(), viewport_);
+        for (Overlay* overlay : overlays) overlay->prepare(canvas);
     }
     const float pixelsPerUnit = ViewMapping{engine.camera(), viewport_}.pixelsPerUnit();
     std::size_t index = 0;

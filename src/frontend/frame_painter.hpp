@@ -34,12 +34,13 @@ public:
     const ArtCache& art() const { return art_; }
 
     // Rasterises, for about `seconds`, the art stood in for mid-play (ArtCache::setDeferMissing),
-    // then, once a scene, the art its `swaps` may show, then art of the scenes that may come
-    // after the current one at the size of the last paint, so that it is ready when one of them
-    // loads: `next`, in that order, or else the scene after the current one by build index. The
-    // loading pause and every station's quieter frames thus make the next station's art.
+    // then, once a scene, what the `overlays` may soon show (Overlay::prepare) and the art its
+    // `swaps` may show, then art of the scenes that may come after the current one at the size of
+    // the last paint, so that it is ready when one of them loads: `next`, in that order, or else
+    // the scene after the current one by build index. The loading pause and every station's
+    // quieter frames thus make the next station's art.
     void prepareAhead(const engine::Engine& engine, double seconds, std::span<const int> next = {},
-                      std::span<const SpriteSwaps> swaps = {});
+                      std::span<const SpriteSwaps> swaps = {}, std::span<Overlay* const> overlays = {});
 
 private:
     SDL_Renderer* renderer_;
@@ -56,8 +57,10 @@ private:
         std::size_t next = 0;
     };
     Ahead& ahead(const engine::Engine& engine, int scene);
-    // How many of the current scene's swaps are made, and for which load of it (its frame).
+    // For which load of the current scene (its frame) the overlays have made theirs, at which
+    // view size, and how many of its swaps are made.
     std::uint64_t swapsLoad_ = ~std::uint64_t{0};
+    engine::Vec2 overlaysMadeFor_;
     std::size_t swapsMade_ = 0;
     std::vector<Ahead> ahead_;
 };

@@ -184,7 +184,7 @@ struct Session {
             const double budget = lifecycle.paused() ? 0.1 : kFrameBudget;
             const double left = budget - static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (!lifecycle.away() && left > kLeastAheadSeconds)
-                painter.prepareAhead(engine, left / 2, scenesAfter(), spriteSwaps());
+                painter.prepareAhead(engine, left / 2, scenesAfter(), spriteSwaps(), overlays);
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
         }

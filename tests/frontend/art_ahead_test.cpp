@@ -128,6 +128,45 @@ TEST(ArtAhead, ArtDrawnOverEveryScenesStaysAcrossASwitch) {
     EXPECT_EQ(painter.art().rasterisations(), 6) << "only the box, let go with the first scene";
 }
 
+// Stands for a full-screen ad: what it shows once it comes up, and makes ahead.
+struct CardOverlay : frontend::Overlay {
+    bool up = false;
+    void draw(frontend::OverlayCanvas& canvas) override {
+        if (up) show(canvas);
+    }
+    void prepare(frontend::OverlayCanvas& canvas) override { show(canvas); }
+    void show(frontend::OverlayCanvas& canvas) {
+        canvas.fillRoundedRect({100, 100, 600, 400}, 20, {1, 1, 1, 1});
+        canvas.sprite("fixture", "wide", {120, 120, 200, 100});
+        canvas.text("TEST AD", {120, 300, 300, 60}, 40, {0, 0, 0, 1});
+        canvas.text("small print", {120, 380, 300, 30}, 18, {0, 0, 0, 1}, frontend::TextWeight::Regular);
+    }
+    bool click(engine::Vec2) override { return false; }
+    bool coversGame() const override { return up; }
+};
+
+TEST(ArtAhead, WhatAnOverlayMayShowIsMadeInSpareTimeAtTheSizesItIsDrawnAt) {
+    engine::Engine engine(twoScenes());
+    engine.boot();
+    SoftwareOutput output;
+    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
+    CardOverlay card;
+    frontend::Overlay* const overlays[] = {&card};
+    painter.paint(engine, 640, 360, overlays);
+    ASSERT_EQ(painter.text().renders(), 0);
+    painter.prepareAhead(engine, 10, {}, {}, overlays);
+    EXPECT_EQ(painter.text().renders(), 2);
+    const long long made = painter.art().rasterisations();
+    EXPECT_EQ(made, 1 + 1 + 3) << "the box, the card's picture, the next scene's three";
+
+    card.up = true;
+    painter.paint(engine, 640, 360, overlays);
+    EXPECT_EQ(painter.text().renders(), 2) << "the card's first frame sets no text";
+    EXPECT_EQ(painter.art().rasterisations(), made) << "nor rasterises";
+    painter.prepareAhead(engine, 10, {}, {}, overlays);
+    EXPECT_EQ(painter.text().renders(), 2) << "once a scene";
+}
+
 TEST(ArtAhead, WhereDeferringAnObjectScaledMidPlayIsDrawnFromItsRasterUntilSpareTimeMakesItsOwn) {
     engine::Engine engine(twoScenes());
     engine.boot();
