@@ -19,6 +19,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer, const std::string& contentFol
       scene_(renderer, art_, text_) {}
 
 ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height, std::span<Overlay* const> overlays) {
+    art_.startFrame();
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

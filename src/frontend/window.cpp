@@ -178,6 +178,7 @@ struct Session {
             const double realDt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
             last = now;
             frame(realDt);
+            if (!running) break;  // no art for a scene that will not come
             // Without vsync (software renderer, or minimised) keep to about 60 frames a second;
             // a paused window's picture stands still, and ten a second will do. Half of what is
             // left of a frame goes to art wanted soon (FramePainter::prepareAhead).

@@ -186,4 +186,34 @@ TEST(ArtAhead, WhereDeferringAnObjectScaledMidPlayIsDrawnFromItsRasterUntilSpare
     EXPECT_EQ(painter.art().rasterisations(), 5);
 }
 
+TEST(ArtAhead, AnObjectScaledInKeepsOnlyTheSizesItWasDrawnAtLately) {
+    engine::Engine engine(twoScenes());
+    engine.boot();
+    SoftwareOutput output;
+    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
+    painter.art().setDeferMissing(true);
+    painter.paint(engine, 640, 360, {});
+    painter.prepareAhead(engine, 10);
+    ASSERT_EQ(painter.art().rasters(), 1u + 3);  // the box, the next scene's three
+    engine::GameObject& box = engine.find("box");
+    auto scaleTo = [&](float s) {
+        box.setLocalScale({s, s, 1});
+        painter.paint(engine, 640, 360, {});
+    };
+
+    for (const float s : {1.5f, 2.0f, 2.5f, 3.0f, 3.5f}) {
+        const long long made = painter.art().rasterisations();
+        scaleTo(s);
+        painter.prepareAhead(engine, 10);
+        EXPECT_EQ(painter.art().rasterisations(), made + 1) << "its size at " << s << ", in spare time";
+        EXPECT_LE(painter.art().rasters(), 4u + 2) << "the size it stands at and the one drawn for it meanwhile";
+    }
+    const long long made = painter.art().rasterisations();
+    scaleTo(4.5f);
+    scaleTo(5.5f);
+    painter.prepareAhead(engine, 10);
+    EXPECT_EQ(painter.art().rasterisations(), made + 1) << "only the size wanted last";
+    EXPECT_EQ(painter.art().rasters(), 4u + 2);
+}
+
 }  // namespace
