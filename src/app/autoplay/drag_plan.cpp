@@ -18,8 +18,8 @@ std::optional<DragPlan> RestingParts::next(const engine::Engine& engine) {
     std::optional<DragPlan> chosen;
     for (const auto& owned : engine.objects()) {
         const engine::GameObject& part = *owned;
-        const drag::Drag* handle = part.dying() ? nullptr : part.behaviour<drag::Drag>();
-        if (!handle || handle->removed()) continue;
+        const drag::Drag* handle = part.behaviour<drag::Drag>();
+        if (!handle || handle->removed() || part.dying()) continue;
         const engine::Vec3 press = tapPoint(part);
         auto [it, fresh] = seen_.try_emplace(handle->id(), Seen{press, now});
         if ((press - it->second.point).length() > kStill) it->second.steadySince = now;
