@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -66,24 +67,46 @@ void emit(ParticleSystem& system, const Preset& preset, Vec3 emitter, Random& ra
     system.particles.push_back(p);
 }
 
-// What one frame does to every particle of a system alike, worked out once a frame.
+// What one frame does to every particle of a system alike, worked out once a frame and held
+// by value, so that the loop keeps it in registers rather than reading the preset back after
+// every particle it writes.
 struct Ageing {
-    float dt, kept, shrunk;
+    float dt, kept, shrunk, gravity, fadeFrom, fadeSpan;
+    std::array<float, kLooks> alpha;
     Ageing(const Preset& preset, float frame)
-        : dt(frame), kept(std::max(0.0f, 1 - preset.drag * frame)), shrunk(std::exp(-preset.shrink * frame)) {}
+        : dt(frame),
+          kept(std::max(0.0f, 1 - preset.drag * frame)),
+          shrunk(std::exp(-preset.shrink * frame)),
+          gravity(preset.gravity),
+          fadeFrom(preset.fadeFrom),
+          fadeSpan(1 - preset.fadeFrom) {
+        for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = preset.colours[i].a;
+    }
 };
 
-void age(Particle& p, const Preset& preset, const Ageing& frame) {
+void age(Particle& p, const Ageing& frame) {
     const float dt = frame.dt;
     p.age += dt;
     p.velocity = p.velocity * frame.kept;
-    p.velocity.y += preset.gravity * dt;
+    p.velocity.y += frame.gravity * dt;
     p.position = p.position + p.velocity * dt;
     p.angle += p.spin * dt;
     p.size *= frame.shrunk;
     const float t = p.age / p.life;
-    const float fade = t <= preset.fadeFrom ? 1 : std::max(0.0f, (1 - t) / (1 - preset.fadeFrom));
-    p.colour.a = preset.colours[static_cast<std::size_t>(p.look)].a * fade;
+    const float fade = t <= frame.fadeFrom ? 1 : std::max(0.0f, (1 - t) / frame.fadeSpan);
+    p.colour.a = frame.alpha[static_cast<std::size_t>(p.look)] * fade;
+}
+
+// Ages every particle and drops those at the end of their life, in one pass that keeps the order.
+void ageAll(std::vector<Particle>& particles, const Ageing& frame) {
+    auto kept = particles.begin();
+    for (auto it = particles.begin(); it != particles.end(); ++it) {
+        age(*it, frame);
+        if (it->age >= it->life) continue;
+        if (kept != it) *kept = *it;
+        ++kept;
+    }
+    particles.erase(kept, particles.end());
 }
 
 }  // namespace
@@ -102,11 +125,7 @@ void stopParticles(ParticleSystem& system) { system.playing = false; }
 void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& random) {
     const Preset* preset = findPreset(system.preset);
     if (!preset) return;
-    if (!system.particles.empty()) {
-        const Ageing frame(*preset, dt);
-        for (auto& p : system.particles) age(p, *preset, frame);
-    }
-    std::erase_if(system.particles, [](const Particle& p) { return p.age >= p.life; });
+    if (!system.particles.empty()) ageAll(system.particles, Ageing(*preset, dt));
     if (!system.playing) return;
     if (system.playTime == 0)
         for (int i = 0; i < static_cast<int>(preset->burst); ++i) emit(system, *preset, emitter, random);
