@@ -70,8 +70,8 @@ Engine::~Engine() {
 SceneData Engine::readScene(int index) const {
     if (index < 0 || index >= sceneCount())
         throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes", "no scene with build index " + std::to_string(index));
-    return loadSceneFile(config_.scenesFolder + "/" + sceneTable_[static_cast<std::size_t>(index)], config_.registry,
-                         &config_.collections);
+    return sceneFiles_.load(config_.scenesFolder + "/" + sceneTable_[static_cast<std::size_t>(index)],
+                            config_.registry, &config_.collections);
 }
 
 void Engine::checkScenes() const {

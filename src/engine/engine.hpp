@@ -30,6 +30,7 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
+#include "engine/scene_cache.hpp"
 #include "engine/scene_file.hpp"
 #include "engine/sprite_collections.hpp"
 #include "engine/trace.hpp"
@@ -212,6 +213,7 @@ private:
 
     EngineConfig config_;
     std::vector<std::string> sceneTable_;
+    mutable SceneCache sceneFiles_;
     SceneData scene_;
     int sceneIndex_ = -1;
     std::uint64_t sceneLoadFrame_ = 0;
