@@ -154,9 +154,8 @@ void Engine::runAwake(const std::vector<Behaviour*>& created) {
 }
 
 GameObject* Engine::tryFind(std::string_view name) const {
-    for (const auto& object : objects_)
-        if (object->name_ == name) return object.get();  // a destroyed one stays until the frame ends
-    return nullptr;
+    auto it = byName_.find(name);  // a destroyed one stays until the frame ends
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 GameObject& Engine::find(std::string_view name) const {
@@ -173,6 +172,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, nextObjectId_++, std::move(name));
     GameObject& ref = *object;
     byId_[ref.id_] = &ref;
+    byName_.try_emplace(ref.name_, &ref);
     objects_.push_back(std::move(object));
     if (parent) {
         ref.parent_ = parent;
@@ -315,9 +315,14 @@ void Engine::removeDead() {
             std::erase_if(object->behaviours_, [](const std::unique_ptr<Behaviour>& b) { return b->forgotten_; });
             if (object->dying_ && !object->behaviours_.empty()) removalsPending_ = true;
         }
+        bool namesLeft = false;
         for (auto& object : objects_)
             if (object->dying_ && object->behaviours_.empty()) {
                 trace_.event("destroy", {{"object", object->name_}});
+                if (auto it = byName_.find(object->name_); it != byName_.end() && it->second == object.get()) {
+                    byName_.erase(it);
+                    namesLeft = true;
+                }
                 if (object->parent_ && !object->parent_->dying_) std::erase(object->parent_->children_, object.get());
                 byId_.erase(object->id_);
                 if (pressed_ == object->id_) pressed_ = 0;
@@ -325,6 +330,9 @@ void Engine::removeDead() {
                 std::erase(particleObjects_, object.get());
             }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_ && o->behaviours_.empty(); });
+        // A name whose first object went falls to the next one of that name, if any.
+        if (namesLeft)
+            for (const auto& object : objects_) byName_.try_emplace(object->name_, object.get());
     }
 }
 

@@ -225,6 +225,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<ObjectId, GameObject*> byId_;
+    // The first object of each name in creation order, as tryFind answers; keys view the names.
+    std::unordered_map<std::string_view, GameObject*> byName_;
     std::unordered_map<BehaviourId, Behaviour*> behaviours_;
     std::vector<BehaviourId> pendingStarts_;
     ObjectId nextObjectId_ = 1;

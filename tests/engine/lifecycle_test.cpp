@@ -76,6 +76,27 @@ TEST_F(LifecycleTest, AnObjectRemovedDuringAFrameStaysUntilTheEndOfThatFrame) {
     EXPECT_EQ(engine_->tryFind("box"), nullptr);
 }
 
+// Names need not be unique: a lookup finds the first made of that name still there.
+TEST_F(LifecycleTest, ALookupByASharedNameFindsTheFirstMadeUntilItGoes) {
+    engine::GameObject& first = object("box");
+    engine::GameObject& second = engine_->createObject("box");
+    EXPECT_EQ(engine_->tryFind("box"), &first);
+    engine::GameObject* duringFrame = nullptr;
+    during([&] {
+        engine_->destroy(first);
+        duringFrame = engine_->tryFind("box");
+    });
+    run(1);
+    EXPECT_EQ(duringFrame, &first);
+    EXPECT_EQ(engine_->tryFind("box"), &second);
+    engine_->createObject("box");
+    EXPECT_EQ(engine_->tryFind("box"), &second) << "one made later does not come first";
+    engine_->destroy(second);
+    run(1);
+    ASSERT_NE(engine_->tryFind("box"), nullptr);
+    EXPECT_NE(engine_->tryFind("box"), &second);
+}
+
 TEST_F(LifecycleTest, ChildrenGoWithTheirParent) {
     journal().clear();
     during([&] { engine_->destroy(object("parent")); });
