@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <numbers>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -67,31 +70,52 @@ void emit(ParticleSystem& system, const Preset& preset, Vec3 emitter, Random& ra
     system.particles.push_back(p);
 }
 
-// What one frame does to every particle of a system alike, worked out once a frame and held
-// by value, so that the loop keeps it in registers rather than reading the preset back after
-// every particle it writes.
+// What one frame does to every particle of a system alike, worked out once a frame. The moving
+// parts of a particle are aged four floats at a time, as they lie in memory:
+//   position.x y z, velocity.x | velocity.y z, age, life | size, angle, spin, colour.r
+// Each lane does what the plain arithmetic would: a lane left as it is is multiplied by 1 and
+// has -0 added, both of which give back every float exactly, so the results are the same floats.
+using Floats4 = float __attribute__((vector_size(16)));
+
+static_assert(std::is_standard_layout_v<Particle> && offsetof(Particle, position) == 0 &&
+              offsetof(Particle, velocity) == 12 && offsetof(Particle, age) == 24 && offsetof(Particle, life) == 28 &&
+              offsetof(Particle, size) == 32 && offsetof(Particle, angle) == 36 && offsetof(Particle, spin) == 40 &&
+              offsetof(Particle, colour) == 44);
+
+constexpr Floats4 kLeave{-0.0f, -0.0f, -0.0f, -0.0f};
+
 struct Ageing {
-    float dt, kept, shrunk, gravity, fadeFrom, fadeSpan;
+    float dt, fadeFrom, fadeSpan;
     std::array<float, kLooks> alpha;
+    Floats4 scaleA, scaleB, addB, scaleC, stepV, stepC;
     Ageing(const Preset& preset, float frame)
-        : dt(frame),
-          kept(std::max(0.0f, 1 - preset.drag * frame)),
-          shrunk(std::exp(-preset.shrink * frame)),
-          gravity(preset.gravity),
-          fadeFrom(preset.fadeFrom),
-          fadeSpan(1 - preset.fadeFrom) {
+        : dt(frame), fadeFrom(preset.fadeFrom), fadeSpan(1 - preset.fadeFrom) {
+        const float kept = std::max(0.0f, 1 - preset.drag * frame), shrunk = std::exp(-preset.shrink * frame);
         for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = preset.colours[i].a;
+        scaleA = Floats4{1, 1, 1, kept};
+        scaleB = Floats4{kept, kept, 1, 1};
+        addB = Floats4{preset.gravity * frame, -0.0f, frame, -0.0f};
+        scaleC = Floats4{shrunk, 1, 1, 1};
+        stepV = Floats4{frame, frame, frame, 1};
+        stepC = Floats4{1, frame, 1, 1};
     }
 };
 
 void age(Particle& p, const Ageing& frame) {
-    const float dt = frame.dt;
-    p.age += dt;
-    p.velocity = p.velocity * frame.kept;
-    p.velocity.y += frame.gravity * dt;
-    p.position = p.position + p.velocity * dt;
-    p.angle += p.spin * dt;
-    p.size *= frame.shrunk;
+    auto* const floats = reinterpret_cast<unsigned char*>(&p);
+    Floats4 a, b, c;
+    std::memcpy(&a, floats, sizeof a);
+    std::memcpy(&b, floats + 16, sizeof b);
+    std::memcpy(&c, floats + 32, sizeof c);
+    a *= frame.scaleA;                  // velocity.x loses to drag
+    b = b * frame.scaleB + frame.addB;  // velocity.y z lose to drag, y gains gravity; the particle ages
+    const Floats4 velocity = __builtin_shufflevector(__builtin_shufflevector(a, b, 3, 4, 5, 5), kLeave, 0, 1, 2, 4);
+    a += velocity * frame.stepV;  // position follows velocity
+    const Floats4 spin = __builtin_shufflevector(c, kLeave, 4, 2, 4, 4);
+    c = c * frame.scaleC + spin * frame.stepC;  // shrinks and spins
+    std::memcpy(floats, &a, sizeof a);
+    std::memcpy(floats + 16, &b, sizeof b);
+    std::memcpy(floats + 32, &c, sizeof c);
     const float t = p.age / p.life;
     const float fade = t <= frame.fadeFrom ? 1 : std::max(0.0f, (1 - t) / frame.fadeSpan);
     p.colour.a = frame.alpha[static_cast<std::size_t>(p.look)] * fade;
