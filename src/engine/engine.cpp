@@ -52,6 +52,31 @@ private:
     Place outer_;
 };
 
+// "Type.method", the name a called step goes by, made in place: a call allocates nothing for it
+// unless the names are very long.
+class StepLabel {
+public:
+    StepLabel(std::string_view type, std::string_view method) {
+        if (type.size() + method.size() + 2 > sizeof inPlace_) {
+            long_ = std::string(type) + "." + std::string(method);
+            text_ = long_.c_str();
+            return;
+        }
+        char* end = std::copy(type.begin(), type.end(), inPlace_);
+        *end++ = '.';
+        *std::copy(method.begin(), method.end(), end) = '\0';
+    }
+    StepLabel(const StepLabel&) = delete;
+    StepLabel& operator=(const StepLabel&) = delete;
+
+    const char* c_str() const { return text_; }
+
+private:
+    char inPlace_[96];
+    std::string long_;
+    const char* text_ = inPlace_;
+};
+
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
@@ -212,7 +237,7 @@ Behaviour* Engine::behaviourById(BehaviourId id) const {
     return it == behaviours_.end() ? nullptr : it->second;
 }
 
-void Engine::runStep(const char* what, const GameObject* object, const std::function<void()>& fn) {
+void Engine::runStep(const char* what, const GameObject* object, FunctionRef<void()> fn) {
     const RunningStep running(step_, {what, object ? object->id() : 0});
     try {
         fn();
@@ -239,7 +264,7 @@ void Engine::fault(std::string_view why) const {
 void Engine::call(Behaviour& behaviour, std::string_view method, CallCause cause) {
     if (trace_.enabled())
         trace_.event("call", {{"object", behaviour.object().name()}, {"method", method}, {"via", causeName(cause)}});
-    const std::string label = std::string(behaviour.typeName()) + "." + std::string(method);
+    const StepLabel label(behaviour.typeName(), method);
     runStep(label.c_str(), &behaviour.object(), [&] {
         if (behaviour.invoke(method)) return;
         fault(std::string(behaviour.typeName()) + " has no method '" + std::string(method) + "'");

@@ -26,6 +26,7 @@
 #include "engine/behaviour.hpp"
 #include "engine/behaviour_registry.hpp"
 #include "engine/camera.hpp"
+#include "engine/function_ref.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
@@ -102,8 +103,8 @@ public:
     void call(Behaviour& behaviour, std::string_view method, CallCause cause);
     // Runs `fn` as one step: a StepAbort inside it ends it and is reported on the debug channel.
     // `object` is the one the step runs on, for strict mode's report.
-    void runStep(const char* what, const std::function<void()>& fn) { runStep(what, nullptr, fn); }
-    void runStep(const char* what, const GameObject* object, const std::function<void()>& fn);
+    void runStep(const char* what, FunctionRef<void()> fn) { runStep(what, nullptr, fn); }
+    void runStep(const char* what, const GameObject* object, FunctionRef<void()> fn);
 
     // Strict mode (strict.hpp): fault() throws StrictStop naming the step running now, its object,
     // the scene and the game time, followed by `why`; without strict mode it does nothing.
