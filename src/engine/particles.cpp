@@ -72,7 +72,7 @@ void emit(ParticleSystem& system, const Preset& preset, Vec3 emitter, Random& ra
 
 // What one frame does to every particle of a system alike, worked out once a frame. The moving
 // parts of a particle are aged four floats at a time, as they lie in memory:
-//   position.x y z, velocity.x | velocity.y z, age, life | size, angle, spin, colour.r
+//   position.x y z, velocity.x | velocity.y z, age, life | size, angle, spin, colour.r | colour.g b a, look
 // Each lane does what the plain arithmetic would: a lane left as it is is multiplied by 1 and
 // has -0 added, both of which give back every float exactly, so the results are the same floats.
 using Floats4 = float __attribute__((vector_size(16)));
@@ -80,7 +80,7 @@ using Floats4 = float __attribute__((vector_size(16)));
 static_assert(std::is_standard_layout_v<Particle> && offsetof(Particle, position) == 0 &&
               offsetof(Particle, velocity) == 12 && offsetof(Particle, age) == 24 && offsetof(Particle, life) == 28 &&
               offsetof(Particle, size) == 32 && offsetof(Particle, angle) == 36 && offsetof(Particle, spin) == 40 &&
-              offsetof(Particle, colour) == 44);
+              offsetof(Particle, colour) == 44 && offsetof(Particle, look) == 60 && sizeof(Particle) == 64);
 
 constexpr Floats4 kLeave{-0.0f, -0.0f, -0.0f, -0.0f};
 
@@ -101,35 +101,37 @@ struct Ageing {
     }
 };
 
-void age(Particle& p, const Ageing& frame) {
-    auto* const floats = reinterpret_cast<unsigned char*>(&p);
-    Floats4 a, b, c;
-    std::memcpy(&a, floats, sizeof a);
-    std::memcpy(&b, floats + 16, sizeof b);
-    std::memcpy(&c, floats + 32, sizeof c);
+// Ages `from` into `to`, which is `from` itself or a free place before it. False when the
+// particle has come to the end of its life.
+bool age(const Particle& from, Particle& to, const Ageing& frame) {
+    const auto* in = reinterpret_cast<const unsigned char*>(&from);
+    Floats4 a, b, c, d;
+    std::memcpy(&a, in, sizeof a);
+    std::memcpy(&b, in + 16, sizeof b);
+    std::memcpy(&c, in + 32, sizeof c);
+    std::memcpy(&d, in + 48, sizeof d);
     a *= frame.scaleA;                  // velocity.x loses to drag
     b = b * frame.scaleB + frame.addB;  // velocity.y z lose to drag, y gains gravity; the particle ages
     const Floats4 velocity = __builtin_shufflevector(__builtin_shufflevector(a, b, 3, 4, 5, 5), kLeave, 0, 1, 2, 4);
     a += velocity * frame.stepV;  // position follows velocity
     const Floats4 spin = __builtin_shufflevector(c, kLeave, 4, 2, 4, 4);
     c = c * frame.scaleC + spin * frame.stepC;  // shrinks and spins
-    std::memcpy(floats, &a, sizeof a);
-    std::memcpy(floats + 16, &b, sizeof b);
-    std::memcpy(floats + 32, &c, sizeof c);
-    const float t = p.age / p.life;
+    const float t = b[2] / b[3];
     const float fade = t <= frame.fadeFrom ? 1 : std::max(0.0f, (1 - t) / frame.fadeSpan);
-    p.colour.a = frame.alpha[static_cast<std::size_t>(p.look)] * fade;
+    d[2] = frame.alpha[static_cast<std::size_t>(from.look)] * fade;  // colour.a
+    auto* out = reinterpret_cast<unsigned char*>(&to);
+    std::memcpy(out, &a, sizeof a);
+    std::memcpy(out + 16, &b, sizeof b);
+    std::memcpy(out + 32, &c, sizeof c);
+    std::memcpy(out + 48, &d, sizeof d);
+    return b[2] < b[3];
 }
 
 // Ages every particle and drops those at the end of their life, in one pass that keeps the order.
 void ageAll(std::vector<Particle>& particles, const Ageing& frame) {
     auto kept = particles.begin();
-    for (auto it = particles.begin(); it != particles.end(); ++it) {
-        age(*it, frame);
-        if (it->age >= it->life) continue;
-        if (kept != it) *kept = *it;
-        ++kept;
-    }
+    for (const Particle& p : particles)
+        if (age(p, *kept, frame)) ++kept;
     particles.erase(kept, particles.end());
 }
 
