@@ -199,6 +199,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     byId_[ref.id_] = &ref;
     byName_.try_emplace(ref.name_, &ref);
     objects_.push_back(std::move(object));
+    ++composition_;
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
@@ -224,6 +225,7 @@ Behaviour& Engine::attach(GameObject& object, std::unique_ptr<Behaviour> behavio
     behaviours_[ref.id_] = &ref;
     pendingStarts_.push_back(ref.id_);
     object.behaviours_.push_back(std::move(behaviour));
+    ++composition_;
     return ref;
 }
 
@@ -329,6 +331,7 @@ void Engine::removeDead() {
     // for whatever a hook added to a dying object.
     while (removalsPending_) {
         removalsPending_ = false;
+        ++composition_;
         // Children go with the parent they have now: one moved out during the frame stays.
         for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->dying_ = objects_[i]->dying();
         std::vector<Behaviour*> leaving;

@@ -81,6 +81,9 @@ public:
     GameObject* tryFind(std::string_view name) const;
     GameObject& find(std::string_view name) const;  // StepAbort when missing
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Changes whenever an object or a behaviour comes or goes: what is worked out from which
+    // objects exist and which behaviours they hold stays true for as long as it stands still.
+    std::uint64_t compositionVersion() const { return composition_; }
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     void destroy(GameObject& object);  // at the end of the frame, with the children it has then
     void keepAcrossLoads(GameObject& object);
@@ -233,6 +236,7 @@ private:
     ObjectId nextObjectId_ = 1;
     BehaviourId nextBehaviourId_ = 1;
     bool removalsPending_ = false;
+    std::uint64_t composition_ = 0;
     bool creatingScene_ = false;  // a scene is being left or created: starts wait for its start pass
 
     std::vector<Call> calls_;

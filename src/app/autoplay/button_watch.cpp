@@ -21,12 +21,14 @@ bool onScreen(const engine::Engine& engine, engine::Vec3 point) {
 }  // namespace
 
 engine::Vec3 tapPoint(const engine::GameObject& object) {
-    engine::Vec3 point = object.position();
+    engine::Vec3 point;
     if (object.collider) {
         point = object.worldMatrix().apply({object.collider->offset.x, object.collider->offset.y, 0});
     } else if (object.sprite) {
         const engine::Bounds b = object.rendererBounds();
         point = (b.min + b.max) * 0.5f;
+    } else {
+        point = object.position();
     }
     point.z = 0;
     return point;
