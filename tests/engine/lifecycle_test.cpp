@@ -2,6 +2,7 @@
 // and behaviours, which takes effect at the end of the frame.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,27 @@ TEST_F(LifecycleTest, ALookupByASharedNameFindsTheFirstMadeUntilItGoes) {
     run(1);
     ASSERT_NE(engine_->tryFind("box"), nullptr);
     EXPECT_NE(engine_->tryFind("box"), &second);
+}
+
+// What is worked out from which objects hold which behaviours may be kept while this stands still.
+TEST_F(LifecycleTest, TheCompositionVersionMovesWhenObjectsOrBehavioursComeOrGo) {
+    const struct {
+        const char* change;
+        std::function<void(engine::Engine&)> make;
+    } cases[] = {
+        {"an object made", [](engine::Engine& e) { e.createObject("late"); }},
+        {"a behaviour added", [](engine::Engine& e) { e.addBehaviour<Recorder>(e.find("box")); }},
+        {"a behaviour removed", [](engine::Engine& e) { e.removeBehaviour(*e.find("box").behaviour<Recorder>()); }},
+        {"an object destroyed", [](engine::Engine& e) { e.destroy(e.find("parent")); }},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t before = engine_->compositionVersion();
+        run(1);
+        EXPECT_EQ(engine_->compositionVersion(), before) << "a frame with no change, before " << c.change;
+        during([&] { c.make(*engine_); });
+        run(1);
+        EXPECT_NE(engine_->compositionVersion(), before) << c.change;
+    }
 }
 
 TEST_F(LifecycleTest, ChildrenGoWithTheirParent) {
