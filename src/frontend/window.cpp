@@ -92,6 +92,7 @@ struct Session {
 
     void handle(const SDL_Event& event) {
         lifecycle.handle(event);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer.letGo();
         if (event.type == SDL_QUIT) {
             running = false;
         } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
