@@ -13,6 +13,7 @@
 #include "frontend/letterbox.hpp"
 #include "frontend/overlay.hpp"
 #include "frontend/scene_drawer.hpp"
+#include "frontend/copy_buffers.hpp"
 #include "frontend/text_cache.hpp"
 
 struct SDL_Renderer;
@@ -40,6 +41,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    CopyBuffers buffers_;
     ArtCache art_;
     Fonts fonts_;
     TextCache text_;

@@ -1,0 +1,117 @@
+#include "frontend/copy_buffers.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <SDL.h>
+
+namespace frontend {
+namespace {
+
+constexpr int kStep = 256;      // pixels: the stretch target grows to the next multiple
+constexpr int kLargest = 4096;  // larger copies go SDL's own way
+constexpr std::uint64_t kKeptFrames = 30;  // a turned copy unused for longer is let go
+
+int roundUp(int v) { return (v + kStep - 1) / kStep * kStep; }
+
+Uint32 unpremultiplied(Uint32 argb) {
+    const Uint32 a = argb >> 24;
+    if (a == 0 || a == 255) return argb;
+    auto channel = [&](int shift) { return std::min<Uint32>(255, (((argb >> shift) & 0xff) * 255 + a / 2) / a) << shift; };
+    return (a << 24) | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+CopyBuffers::CopyBuffers(SDL_Renderer* renderer) : renderer_(renderer), software_(isSoftwareRenderer(renderer)) {}
+
+CopyBuffers::~CopyBuffers() {
+    if (stretch_) SDL_DestroyTexture(stretch_);
+    for (Kept& k : kept_)
+        if (k.copy) SDL_DestroyTexture(k.copy);
+}
+
+void CopyBuffers::beginFrame() {
+    ++frame_;
+    for (Kept& k : kept_) {
+        if (k.lastFrame + kKeptFrames >= frame_) continue;
+        if (k.copy) SDL_DestroyTexture(k.copy);
+        k = {};
+    }
+}
+
+SDL_Texture* CopyBuffers::stretchTarget(int w, int h) {
+    if (!software_ || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
+    if (stretch_ && w <= stretchW_ && h <= stretchH_) return stretch_;
+    const int newW = std::max(stretchW_, roundUp(w)), newH = std::max(stretchH_, roundUp(h));
+    SDL_Texture* grown = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, newW, newH);
+    if (!grown) return nullptr;
+    if (stretch_) SDL_DestroyTexture(stretch_);
+    stretch_ = grown;
+    stretchW_ = newW;
+    stretchH_ = newH;
+    return stretch_;
+}
+
+SDL_Texture* CopyBuffers::turned(const Turn& turn, int& margin) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (!software_ || !(turn.w >= 1 && turn.h >= 1 && turn.w <= kLargest && turn.h <= kLargest) ||
+        SDL_GetTextureBlendMode(turn.texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+        return nullptr;
+    Kept* found = nullptr;
+    for (Kept& k : kept_)
+        if (k.lastFrame != 0 && k.turn == turn) found = &k;
+    if (!found) {  // seen for the first time: drawn SDL's way, kept in mind in place of the stalest
+        Kept* stalest = std::min_element(kept_.begin(), kept_.end(),
+                                         [](const Kept& a, const Kept& b) { return a.lastFrame < b.lastFrame; });
+        if (stalest->copy) SDL_DestroyTexture(stalest->copy);
+        *stalest = {turn, nullptr, 0, frame_};
+        return nullptr;
+    }
+    const bool seenBefore = found->lastFrame < frame_;
+    found->lastFrame = frame_;
+    if (!found->copy && seenBefore) found->copy = makeTurned(turn, found->margin);
+    margin = found->margin;
+    return found->copy;
+}
+
+// The copy is SDL's own turned copy of the texture, with the rectangle `margin` pixels in from
+// every side, which leaves room for every corner. Blended onto a clear target, SDL's turned copy
+// comes out with its colours multiplied by their alpha; they are divided back, so that the copy
+// blends as SDL's turned copy itself would. Only blended art is kept so.
+SDL_Texture* CopyBuffers::makeTurned(const Turn& turn, int& margin) {
+    const int tw = static_cast<int>(turn.w), th = static_cast<int>(turn.h);
+    margin = static_cast<int>(std::ceil(std::hypot(tw, th) / 2 - std::min(tw, th) / 2.0)) + 2;
+    const int w = tw + 2 * margin, h = th + 2 * margin;
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    if (SDL_SetRenderTarget(renderer_, target) != 0) {
+        SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    const SDL_FRect at{static_cast<float>(margin), static_cast<float>(margin), turn.w, turn.h};
+    SDL_RenderCopyExF(renderer_, turn.texture, nullptr, &at, turn.degrees, nullptr,
+                      turn.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);  // puts back the viewport and clip
+    SDL_DestroyTexture(target);
+    if (!read) return nullptr;
+    for (Uint32& p : pixels) p = unpremultiplied(p);
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!copy) return nullptr;
+    SDL_UpdateTexture(copy, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
+}  // namespace frontend
