@@ -12,6 +12,9 @@ namespace {
 constexpr int kStep = 256;      // pixels: the stretch target grows to the next multiple
 constexpr int kLargest = 4096;  // larger copies go SDL's own way
 constexpr std::uint64_t kKeptFrames = 30;  // a turned copy unused for longer is let go
+// Frames in a row a turn is drawn before it is kept: a window frame that runs no step of the game
+// shows turning art at the angle of the frame before, which is not yet standing still.
+constexpr int kSteadyFrames = 3;
 
 int roundUp(int v) { return (v + kStep - 1) / kStep * kStep; }
 
@@ -71,12 +74,13 @@ SDL_Texture* CopyBuffers::turned(const Turn& turn, int& margin) {
         Kept* stalest = std::min_element(kept_.begin(), kept_.end(),
                                          [](const Kept& a, const Kept& b) { return a.lastFrame < b.lastFrame; });
         if (stalest->copy) SDL_DestroyTexture(stalest->copy);
-        *stalest = {turn, nullptr, 0, frame_};
+        *stalest = {turn, nullptr, 0, frame_, 1};
         return nullptr;
     }
-    const bool seenBefore = found->lastFrame < frame_;
+    if (found->lastFrame + 1 == frame_) ++found->frames;
+    else if (found->lastFrame != frame_) found->frames = 1;
     found->lastFrame = frame_;
-    if (!found->copy && seenBefore) found->copy = makeTurned(turn, found->margin);
+    if (!found->copy && found->frames >= kSteadyFrames) found->copy = makeTurned(turn, found->margin);
     margin = found->margin;
     return found->copy;
 }

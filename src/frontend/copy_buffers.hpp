@@ -42,7 +42,7 @@ public:
         bool mirrored;
         friend bool operator==(const Turn&, const Turn&) = default;
     };
-    // The kept turned copy of `turn`, made now where the same turn was drawn in the frame before,
+    // The kept turned copy of `turn`, made now where the same turn was drawn in the frames before,
     // with `margin`, the pixels it reaches beyond the rectangle on every side; null while the art
     // still turns (or no target could be made).
     SDL_Texture* turned(const Turn& turn, int& margin);
@@ -53,6 +53,7 @@ private:
         SDL_Texture* copy = nullptr;  // null: seen, not yet made
         int margin = 0;
         std::uint64_t lastFrame = 0;
+        int frames = 0;  // in a row, up to lastFrame
     };
     static constexpr std::size_t kKept = 64;
 

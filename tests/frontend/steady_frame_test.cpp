@@ -74,13 +74,12 @@ TEST(SteadyFrame, AllArtIsRasterisedInTheScenesFirstFrame) {
     EXPECT_EQ(pictures.rasterisations(), first);
 }
 
-// Turned art is turned once it has stood so for a frame, and kept: the second paint makes it.
+// Turned art is turned once it has stood so for a few frames, and kept: the third paint makes it.
 TEST(SteadyFrame, PaintingAnIdleOrACelebratingSceneAllocatesNothing) {
     frontend::countSdlAllocations();
     CelebrationScene scene;
     frontend::Pictures pictures(640, 360, TL_CONTENT_DIR);
-    pictures.draw(scene.engine);
-    pictures.draw(scene.engine);
+    for (int i = 0; i < 3; ++i) pictures.draw(scene.engine);
     auto allocationsOfOnePaint = [&] {
         scene.frames(1);
         const std::uint64_t news = app::newAllocations(), sdls = frontend::sdlAllocations();
@@ -105,8 +104,7 @@ TEST(SteadyFrame, ScaledAndTurnedArtIsDrawnWithNoBufferOfTheRenderers) {
     mirrored.setLocalRotation({0, 0, -20});
     mirrored.setLocalScale({-1, 1, 1});
     frontend::Pictures pictures(1280, 720, TL_CONTENT_DIR);
-    pictures.draw(scene.engine);
-    pictures.draw(scene.engine);
+    for (int i = 0; i < 3; ++i) pictures.draw(scene.engine);
     const long long rasterised = pictures.rasterisations();
     for (float scale : {1.5f, 1.56f, 1.6f}) {  // all drawn from the raster made at 1.5, scaled
         scene.engine.find("button").setLocalScale({scale, scale, 1});
