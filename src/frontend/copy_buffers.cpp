@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include <SDL.h>
@@ -17,6 +18,48 @@ constexpr std::uint64_t kKeptFrames = 30;  // a turned copy unused for longer is
 constexpr int kSteadyFrames = 3;
 
 int roundUp(int v) { return (v + kStep - 1) / kStep * kStep; }
+
+Uint32 texel(const std::vector<Uint32>& pixels, int w, int h, int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0 : pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                                           static_cast<std::size_t>(x)];
+}
+
+// The four texels about a point, weighed by its nearness to each, channel by channel.
+Uint32 bilinear(Uint32 a, Uint32 b, Uint32 c, Uint32 d, float fx, float fy) {
+    Uint32 out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        auto ch = [shift](Uint32 p) { return static_cast<float>((p >> shift) & 0xff); };
+        const float top = ch(a) + (ch(b) - ch(a)) * fx, bottom = ch(c) + (ch(d) - ch(c)) * fx;
+        out |= static_cast<Uint32>(top + (bottom - top) * fy + 0.5f) << shift;
+    }
+    return out;
+}
+
+// `from` (w x h) turned clockwise on screen by `degrees` about its centre, flipped upside down
+// first where `mirrored`, into `to` (toW x toH, the same centre), smoothly; clear outside it.
+void turnPixels(const std::vector<Uint32>& from, int w, int h, double degrees, bool mirrored,
+                std::vector<Uint32>& to, int toW, int toH) {
+    const double radians = degrees * std::numbers::pi / 180;
+    const auto c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
+    const float fromX = static_cast<float>(w) / 2 - 0.5f, fromY = static_cast<float>(h) / 2 - 0.5f;
+    const float toX = static_cast<float>(toW) / 2 - 0.5f, toY = static_cast<float>(toH) / 2 - 0.5f;
+    for (int y = 0; y < toH; ++y) {
+        for (int x = 0; x < toW; ++x) {
+            const float dx = static_cast<float>(x) - toX, dy = static_cast<float>(y) - toY;
+            const float u = c * dx + s * dy + fromX;
+            const float v = (mirrored ? -1.0f : 1.0f) * (c * dy - s * dx) + fromY;
+            const float fu = std::floor(u), fv = std::floor(v);
+            const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
+            Uint32& out = to[static_cast<std::size_t>(y) * static_cast<std::size_t>(toW) + static_cast<std::size_t>(x)];
+            if (x0 < -1 || y0 < -1 || x0 >= w || y0 >= h) {
+                out = 0;
+                continue;
+            }
+            out = bilinear(texel(from, w, h, x0, y0), texel(from, w, h, x0 + 1, y0), texel(from, w, h, x0, y0 + 1),
+                           texel(from, w, h, x0 + 1, y0 + 1), u - fu, v - fv);
+        }
+    }
+}
 
 Uint32 unpremultiplied(Uint32 argb) {
     const Uint32 a = argb >> 24;
@@ -36,6 +79,7 @@ CopyBuffers::CopyBuffers(SDL_Renderer* renderer) : renderer_(renderer), software
 
 CopyBuffers::~CopyBuffers() {
     if (stretch_) SDL_DestroyTexture(stretch_);
+    if (turningTexture_) SDL_DestroyTexture(turningTexture_);
     for (Kept& k : kept_)
         if (k.copy) SDL_DestroyTexture(k.copy);
 }
@@ -49,17 +93,21 @@ void CopyBuffers::beginFrame() {
     }
 }
 
-SDL_Texture* CopyBuffers::stretchTarget(int w, int h) {
+SDL_Texture* CopyBuffers::grown(SDL_Texture*& texture, int& haveW, int& haveH, int w, int h, int access) {
     if (!software_ || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
-    if (stretch_ && w <= stretchW_ && h <= stretchH_) return stretch_;
-    const int newW = std::max(stretchW_, roundUp(w)), newH = std::max(stretchH_, roundUp(h));
-    SDL_Texture* grown = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, newW, newH);
-    if (!grown) return nullptr;
-    if (stretch_) SDL_DestroyTexture(stretch_);
-    stretch_ = grown;
-    stretchW_ = newW;
-    stretchH_ = newH;
-    return stretch_;
+    if (texture && w <= haveW && h <= haveH) return texture;
+    const int newW = std::max(haveW, roundUp(w)), newH = std::max(haveH, roundUp(h));
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, newW, newH);
+    if (!made) return nullptr;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = made;
+    haveW = newW;
+    haveH = newH;
+    return texture;
+}
+
+SDL_Texture* CopyBuffers::stretchTarget(int w, int h) {
+    return grown(stretch_, stretchW_, stretchH_, w, h, SDL_TEXTUREACCESS_TARGET);
 }
 
 SDL_Texture* CopyBuffers::turned(const Turn& turn, int& margin) {
@@ -116,6 +164,35 @@ SDL_Texture* CopyBuffers::makeTurned(const Turn& turn, int& margin) {
     SDL_UpdateTexture(copy, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     return copy;
+}
+
+// The art is stretched to its whole-pixel size in the stretch target, as SDL stretches it before
+// it turns it, read back, turned, and handed to the texture kept for it.
+SDL_Texture* CopyBuffers::turnedNow(const Turn& turn, int& width, int& height) {
+    const int w = static_cast<int>(turn.w), h = static_cast<int>(turn.h);
+    const double radians = turn.degrees * std::numbers::pi / 180;
+    const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+    width = static_cast<int>(std::ceil(c * w + s * h)) + 2;
+    height = static_cast<int>(std::ceil(s * w + c * h)) + 2;
+    SDL_Texture* target = stretchTarget(w, h);
+    SDL_Texture* shown = grown(turningTexture_, turningW_, turningH_, width, height, SDL_TEXTUREACCESS_STREAMING);
+    if (!target || !shown || SDL_SetRenderTarget(renderer_, target) != 0) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(turn.texture, &blend);
+    SDL_SetTextureBlendMode(turn.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect unturned{0, 0, w, h};
+    SDL_RenderCopy(renderer_, turn.texture, nullptr, &unturned);
+    SDL_SetTextureBlendMode(turn.texture, blend);
+    unturned_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const bool read = SDL_RenderReadPixels(renderer_, &unturned, SDL_PIXELFORMAT_ARGB8888, unturned_.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);  // puts back the viewport and clip
+    if (!read) return nullptr;
+    turning_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    turnPixels(unturned_, w, h, turn.degrees, turn.mirrored, turning_, width, height);
+    const SDL_Rect area{0, 0, width, height};
+    if (SDL_UpdateTexture(shown, &area, turning_.data(), width * 4) != 0) return nullptr;
+    SDL_SetTextureBlendMode(shown, blend);
+    return shown;
 }
 
 }  // namespace frontend

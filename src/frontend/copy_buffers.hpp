@@ -5,10 +5,12 @@
 //   its own size;
 // - turned copies: art that stands turned at the same angle frame after frame is turned once, by
 //   SDL's own smooth rotation, into a target of its own, and blended from there while it stays so.
-//   Art that is still turning is turned afresh each frame, as SDL does it.
+//   Art that is still turning is turned afresh each frame, smoothly as SDL turns it, into a
+//   texture kept for it.
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -46,6 +48,9 @@ public:
     // with `margin`, the pixels it reaches beyond the rectangle on every side; null while the art
     // still turns (or no target could be made).
     SDL_Texture* turned(const Turn& turn, int& margin);
+    // `turn` turned now, in the top-left `width` x `height` pixels of the texture returned, its
+    // centre theirs; null where it could not be.
+    SDL_Texture* turnedNow(const Turn& turn, int& width, int& height);
 
 private:
     struct Kept {
@@ -58,12 +63,17 @@ private:
     static constexpr std::size_t kKept = 64;
 
     SDL_Texture* makeTurned(const Turn& turn, int& margin);
+    // A texture of at least `w` x `h` pixels kept in `texture`, grown as stretchTarget grows.
+    SDL_Texture* grown(SDL_Texture*& texture, int& haveW, int& haveH, int w, int h, int access);
 
     SDL_Renderer* renderer_;
     bool software_;
     SDL_Texture* stretch_ = nullptr;
     int stretchW_ = 0, stretchH_ = 0;
     std::array<Kept, kKept> kept_{};
+    std::vector<std::uint32_t> unturned_, turning_;  // pixels of the art turned now, and turned
+    SDL_Texture* turningTexture_ = nullptr;
+    int turningW_ = 0, turningH_ = 0;
     std::uint64_t frame_ = 1;
 };
 

@@ -117,6 +117,23 @@ bool copyKeptTurned(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q
     return true;
 }
 
+// In software, a rectangle that turns from frame to frame is turned now into the texture kept
+// for it, and blended from there, centred where SDL's own turned copy would be.
+bool copyTurnedNow(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+    SDL_FRect dst;
+    double degrees = 0;
+    bool mirrored = false;
+    if (!asRectangle(q, dst, degrees, mirrored)) return false;
+    int w = 0, h = 0;
+    SDL_Texture* turned = buffers.turnedNow({texture, dst.w, dst.h, degrees, mirrored}, w, h);
+    if (!turned) return false;
+    const SDL_Rect from{0, 0, w, h};
+    const SDL_Rect to{static_cast<int>(std::lround(dst.x + dst.w / 2 - static_cast<float>(w) / 2)),
+                      static_cast<int>(std::lround(dst.y + dst.h / 2 - static_cast<float>(h) / 2)), w, h};
+    copyTinted(buffers.renderer(), turned, &from, to, c);
+    return true;
+}
+
 // Two triangles. In software, each goes alone: SDL would take a pair that makes an unturned or
 // half-turned rectangle for a copy, and copy it through buffers of its own.
 void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, SDL_Color c, bool apart) {
@@ -147,7 +164,7 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corne
         if (!buffers || !copyStretched(*buffers, texture, corners, c)) copyAsRectangle(renderer, texture, corners, c);
         return;
     }
-    if (!buffers || !copyKeptTurned(*buffers, texture, corners, c)) {
+    if (!buffers || !(copyKeptTurned(*buffers, texture, corners, c) || copyTurnedNow(*buffers, texture, corners, c))) {
         if (!copyAsRectangle(renderer, texture, corners, c)) drawTriangles(renderer, texture, corners, c, true);
     }
 }

@@ -95,8 +95,8 @@ TEST(SteadyFrame, PaintingAnIdleOrACelebratingSceneAllocatesNothing) {
 }
 
 // The software renderer would make buffers of its own for every scaled or turned copy: a sprite
-// whose scale is tweened and sprites that stand turned (one of them mirrored) are drawn in a
-// steady frame with none.
+// whose scale is tweened, one that turns from frame to frame and one that stands turned and
+// mirrored are drawn in a steady frame with none.
 TEST(SteadyFrame, ScaledAndTurnedArtIsDrawnWithNoBufferOfTheRenderers) {
     frontend::countSdlAllocations();
     CelebrationScene scene;
@@ -104,13 +104,19 @@ TEST(SteadyFrame, ScaledAndTurnedArtIsDrawnWithNoBufferOfTheRenderers) {
     mirrored.setLocalRotation({0, 0, -20});
     mirrored.setLocalScale({-1, 1, 1});
     frontend::Pictures pictures(1280, 720, TL_CONTENT_DIR);
-    for (int i = 0; i < 3; ++i) pictures.draw(scene.engine);
+    float degrees = 30;
+    for (int i = 0; i < 3; ++i) {
+        scene.engine.find("hand").setLocalRotation({0, 0, degrees += 7});
+        pictures.draw(scene.engine);
+    }
     const long long rasterised = pictures.rasterisations();
     for (float scale : {1.5f, 1.56f, 1.6f}) {  // all drawn from the raster made at 1.5, scaled
         scene.engine.find("button").setLocalScale({scale, scale, 1});
-        const std::uint64_t before = frontend::sdlAllocations();
+        scene.engine.find("hand").setLocalRotation({0, 0, degrees += 7});  // turning from frame to frame
+        const std::uint64_t before = frontend::sdlAllocations(), beforeNew = app::newAllocations();
         pictures.draw(scene.engine);
         EXPECT_EQ(frontend::sdlAllocations() - before, 0u) << "button at " << scale;
+        EXPECT_EQ(app::newAllocations() - beforeNew, 0u) << "button at " << scale;
     }
     EXPECT_EQ(pictures.rasterisations(), rasterised);
 }
