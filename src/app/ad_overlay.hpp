@@ -32,6 +32,9 @@ private:
     ads::sdk::SimNetwork& network_;
     std::function<void(AdStep::Kind)> dismiss_;
     frontend::OverlayButton button_;  // the close or skip button of the ad on screen, if any
+    // What the last frame drew, kept so that a steady frame copies the texts without allocating.
+    std::string banner_;
+    ads::sdk::FullScreenAd shown_;
 };
 
 }  // namespace app

@@ -13,13 +13,15 @@ namespace frontend {
 
 FramePainter::FramePainter(SDL_Renderer* renderer, const std::string& contentFolder)
     : renderer_(renderer),
+      buffers_(renderer),
       art_(renderer, contentFolder + "/art"),
       fonts_({contentFolder + "/fonts", kSystemFontFolder}),
       text_(renderer, fonts_),
-      scene_(renderer, art_, text_) {}
+      scene_(renderer, art_, text_, &buffers_) {}
 
 ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height, std::span<Overlay* const> overlays) {
     art_.startFrame();
+    buffers_.beginFrame();
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -36,7 +38,7 @@ ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height
     const engine::Vec2 viewport{static_cast<float>(view.w), static_cast<float>(view.h)};
     viewport_ = viewport;
     const bool sceneStarted = scene_.draw(engine, viewport);
-    SdlOverlayCanvas canvas(renderer_, text_, art_, engine.collections(), viewport);
+    SdlOverlayCanvas canvas(renderer_, text_, art_, engine.collections(), viewport, &buffers_);
     for (Overlay* overlay : overlays) overlay->draw(canvas);
     // Only once the overlays, drawn over every scene, have looked up their art for this one too.
     if (sceneStarted) art_.dropUnusedByScene();

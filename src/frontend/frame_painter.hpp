@@ -14,6 +14,7 @@
 #include "frontend/letterbox.hpp"
 #include "frontend/overlay.hpp"
 #include "frontend/scene_drawer.hpp"
+#include "frontend/copy_buffers.hpp"
 #include "frontend/text_cache.hpp"
 
 struct SDL_Renderer;
@@ -44,6 +45,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    CopyBuffers buffers_;
     ArtCache art_;
     Fonts fonts_;
     TextCache text_;

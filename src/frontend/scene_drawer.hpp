@@ -20,6 +20,8 @@ struct SDL_Renderer;
 
 namespace frontend {
 
+class CopyBuffers;
+
 // A sprite that a step of its scene swaps to other art of its own collection (a car painted):
 // the names it may take.
 struct SpriteSwaps {
@@ -29,7 +31,8 @@ struct SpriteSwaps {
 
 class SceneDrawer {
 public:
-    SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text);
+    // `buffers`, where given, draw scaled and turned art (drawQuad).
+    SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text, CopyBuffers* buffers = nullptr);
 
     // Into the renderer's current viewport, which is the view of `viewport` pixels. The first draw
     // of a scene rasterises all its art at the sizes it stands at (prepare), so that later frames
@@ -54,6 +57,7 @@ private:
     void drawText(const engine::GameObject& object, const ViewMapping& view);
 
     SDL_Renderer* renderer_;
+    CopyBuffers* buffers_;
     ArtCache& art_;
     TextCache& text_;
     BitmapTextures bitmaps_;
