@@ -27,10 +27,12 @@
 #include "engine/behaviour.hpp"
 #include "engine/behaviour_registry.hpp"
 #include "engine/camera.hpp"
+#include "engine/function_ref.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
+#include "engine/scene_cache.hpp"
 #include "engine/scene_file.hpp"
 #include "engine/sprite_collections.hpp"
 #include "engine/trace.hpp"
@@ -80,6 +82,9 @@ public:
     GameObject* tryFind(std::string_view name) const;
     GameObject& find(std::string_view name) const;  // StepAbort when missing
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Changes whenever an object or a behaviour comes or goes: what is worked out from which
+    // objects exist and which behaviours they hold stays true for as long as it stands still.
+    std::uint64_t compositionVersion() const { return composition_; }
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     void destroy(GameObject& object);  // at the end of the frame, with the children it has then
     void keepAcrossLoads(GameObject& object);
@@ -102,8 +107,8 @@ public:
     void call(Behaviour& behaviour, std::string_view method, CallCause cause);
     // Runs `fn` as one step: a StepAbort inside it ends it and is reported on the debug channel.
     // `object` is the one the step runs on, for strict mode's report.
-    void runStep(const char* what, const std::function<void()>& fn) { runStep(what, nullptr, fn); }
-    void runStep(const char* what, const GameObject* object, const std::function<void()>& fn);
+    void runStep(const char* what, FunctionRef<void()> fn) { runStep(what, nullptr, fn); }
+    void runStep(const char* what, const GameObject* object, FunctionRef<void()> fn);
 
     // Strict mode (strict.hpp): fault() throws StrictStop naming the step running now, its object,
     // the scene and the game time, followed by `why`; without strict mode it does nothing.
@@ -217,6 +222,7 @@ private:
 
     EngineConfig config_;
     std::vector<std::string> sceneTable_;
+    mutable SceneCache sceneFiles_;
     SceneData scene_;
     int sceneIndex_ = -1;
     std::uint64_t sceneLoadFrame_ = 0;
@@ -229,11 +235,14 @@ private:
     Transforms transforms_;  // before objects_, which give their slots back as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<ObjectId, GameObject*> byId_;
+    // The first object of each name in creation order, as tryFind answers; keys view the names.
+    std::unordered_map<std::string_view, GameObject*> byName_;
     std::unordered_map<BehaviourId, Behaviour*> behaviours_;
     std::vector<BehaviourId> pendingStarts_;
     ObjectId nextObjectId_ = 1;
     BehaviourId nextBehaviourId_ = 1;
     bool removalsPending_ = false;
+    std::uint64_t composition_ = 0;
     bool creatingScene_ = false;  // a scene is being left or created: starts wait for its start pass
 
     std::vector<Call> calls_;

@@ -26,8 +26,6 @@ float safeDivide(float a, float b) { return b == 0 ? a : a / b; }
     throw StepAbort("object '" + object.name() + "' has no " + component);
 }
 
-nlohmann::json colourJson(Colour c) { return {c.r, c.g, c.b, c.a}; }
-
 }  // namespace
 
 Affine Affine::operator*(const Affine& o) const {
@@ -118,8 +116,7 @@ void GameObject::setParent(GameObject* parent) {
     setLossyScale(scale);
     setRotation(rotation);
     setPosition(position);
-    const nlohmann::json parentName = parent_ ? nlohmann::json(parent_->name_) : nlohmann::json();
-    engine_.trace().event("parent", {{"object", name_}, {"parent", parentName}});
+    engine_.trace().event("parent", {{"object", name_}, parent_ ? TraceField("parent", parent_->name_) : TraceField("parent", nullptr)});
 }
 
 bool GameObject::dying() const {
@@ -148,7 +145,7 @@ bool GameObject::isDescendantOf(const GameObject& other) const {
 void GameObject::setColour(Colour colour) {
     if (!sprite) missing(*this, "sprite");
     sprite->colour = colour;
-    engine_.trace().event("colour", {{"object", name_}, {"a", colour.a}, {"rgba", colourJson(colour)}});
+    engine_.trace().event("colour", {{"object", name_}, {"a", colour.a}, {"rgba", {colour.r, colour.g, colour.b, colour.a}}});
 }
 
 void GameObject::setSprite(const std::string& name) {

@@ -90,7 +90,7 @@ public:
     // Behaviours, in the order they were added.
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
     template <class B>
-    B* behaviour() const;
+    B* behaviour() const;  // defined beside Script, in behaviour.hpp
 
     // Its tweens in request order: waiting, running, or ended with a completion still to come.
     std::span<const Tween> tweens() const;
@@ -140,12 +140,5 @@ private:
     bool active_ = true;
     bool dying_ = false;
 };
-
-template <class B>
-B* GameObject::behaviour() const {
-    for (const auto& b : behaviours_)
-        if (auto* typed = dynamic_cast<B*>(b.get())) return typed;
-    return nullptr;
-}
 
 }  // namespace engine
