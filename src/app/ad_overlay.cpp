@@ -21,35 +21,50 @@ constexpr engine::Colour kWhiteText{1, 1, 1, 1};
 void AdOverlay::draw(frontend::OverlayCanvas& canvas) {
     const engine::Vec2 view = canvas.size();
     button_.area = {};
-    if (auto banner = network_.bannerLabel()) {
+    if (network_.bannerLabel(banner_)) {
         const frontend::OverlayRect strip{view.x / 2 - 364, 0, 728, 64};
         canvas.fillRoundedRect(strip, 6, kBannerBack);
         canvas.fillRoundedRect({strip.x + 10, 16, 64, 32}, 6, kBadge);
         canvas.text("TEST", {strip.x + 10, 16, 64, 32}, 20, kInk);
-        canvas.text(*banner, {strip.x + 84, 0, strip.w - 94, 64}, 24, kWhiteText);
+        canvas.text(banner_, {strip.x + 84, 0, strip.w - 94, 64}, 24, kWhiteText);
     }
-    const auto ad = network_.fullScreenAd();
-    if (!ad) return;
+    if (!network_.fullScreenAd(shown_)) return;
+    const ads::sdk::FullScreenAd& ad = shown_;
     canvas.fillRoundedRect({0, 0, view.x, view.y}, 0, kScrim);
     const frontend::OverlayRect card{view.x / 2 - 420, 110, 840, 500};
     canvas.fillRoundedRect(card, 28, kCard);
     canvas.fillRoundedRect({card.x + 30, card.y + 30, 150, 44}, 10, kBadge);
     canvas.text("TEST AD", {card.x + 30, card.y + 30, 150, 44}, 26, kInk);
-    canvas.text(ad->network == "pellora" ? "Pellora" : "AdMob", {card.x, card.y + 120, card.w, 80}, 64, kInk);
-    canvas.text(ad->label, {card.x, card.y + 220, card.w, 60}, 34, kInk, frontend::TextWeight::Regular);
+    canvas.text(ad.network == "pellora" ? "Pellora" : "AdMob", {card.x, card.y + 120, card.w, 80}, 64, kInk);
+    canvas.text(ad.label, {card.x, card.y + 220, card.w, 60}, 34, kInk, frontend::TextWeight::Regular);
     const frontend::OverlayRect action{card.x + card.w / 2 - 130, card.y + 360, 260, 80};
-    if (ad->closeOffered || ad->skipOffered) {
+    if (ad.closeOffered || ad.skipOffered) {
         button_.area = action;
         const frontend::OverlayRect shown =
             button_.pressed()
                 ? frontend::OverlayRect{action.x, action.y + frontend::kOverlayPressedDip, action.w, action.h}
                 : action;
         canvas.fillRoundedRect(shown, 40, button_.pressed() ? frontend::pressedColour(kButton) : kButton);
-        canvas.text(ad->closeOffered ? "Close" : "Skip", shown, 40, kWhiteText);
+        canvas.text(ad.closeOffered ? "Close" : "Skip", shown, 40, kWhiteText);
     } else {
-        const int left = static_cast<int>(std::ceil(ad->countdownSeconds));
+        const int left = static_cast<int>(std::ceil(ad.countdownSeconds));
         canvas.text("Skip in " + std::to_string(left), action, 36, kInk);
     }
+}
+
+// A full-screen ad's texts are set before one comes up, often in a scene's first frame, whose
+// station asked for it. Its label is known only then: one with the letters labels are made of, in
+// the label's font and size, readies that font and its glyphs.
+void AdOverlay::prepare(frontend::OverlayCanvas& canvas) {
+    const frontend::OverlayRect anywhere{};
+    canvas.text("TEST AD", anywhere, 26, kInk);
+    canvas.text("Pellora", anywhere, 64, kInk);
+    canvas.text("AdMob", anywhere, 64, kInk);
+    canvas.text("Test Ad: admob pellora interstitial rewarded default #0123456789", anywhere, 34, kInk,
+                frontend::TextWeight::Regular);
+    canvas.text("Skip in 5", anywhere, 36, kInk);
+    canvas.text("Close", anywhere, 40, kWhiteText);
+    canvas.text("Skip", anywhere, 40, kWhiteText);
 }
 
 bool AdOverlay::click(engine::Vec2 at) {

@@ -19,6 +19,7 @@ public:
         : network_(network), dismiss_(std::move(dismiss)) {}
 
     void draw(frontend::OverlayCanvas& canvas) override;
+    void prepare(frontend::OverlayCanvas& canvas) override;
     bool click(engine::Vec2 at) override;
     void drag(engine::Vec2 at) override { button_.drag(at); }
     void release(engine::Vec2 at) override;
@@ -31,6 +32,9 @@ private:
     ads::sdk::SimNetwork& network_;
     std::function<void(AdStep::Kind)> dismiss_;
     frontend::OverlayButton button_;  // the close or skip button of the ad on screen, if any
+    // What the last frame drew, kept so that a steady frame copies the texts without allocating.
+    std::string banner_;
+    ads::sdk::FullScreenAd shown_;
 };
 
 }  // namespace app

@@ -145,21 +145,33 @@ RecordedEvent readEvent(const Reader& r, const nlohmann::json& e, const std::str
 
 }  // namespace
 
-void Recorder::keep(RecordedEvent event) {
-    events_.push_back(std::move(event));
-    if (events_.size() <= keep_) return;
-    from_ = events_.front().frame + 1;
-    events_.pop_front();
+void Recorder::keep(const RecordedEvent& event, std::span<const AdStep> steps) {
+    if (keep_ == 0) {
+        from_ = event.frame + 1;
+        return;
+    }
+    if (deadSteps_ > steps_.size() / 2) {  // in place: the room stays
+        steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(deadSteps_));
+        for (Kept& k : events_) k.firstStep = k.firstStep >= deadSteps_ ? k.firstStep - deadSteps_ : 0;
+        deadSteps_ = 0;
+    }
+    const Kept kept{event, steps_.size(), steps.size()};
+    steps_.insert(steps_.end(), steps.begin(), steps.end());
+    if (events_.size() < keep_) {
+        events_.push_back(kept);
+        return;
+    }
+    Kept& oldest = events_[oldest_];
+    from_ = oldest.event.frame + 1;
+    deadSteps_ = std::max(deadSteps_, oldest.firstStep + oldest.steps);
+    oldest = kept;
+    oldest_ = (oldest_ + 1) % keep_;
 }
 
 void Recorder::beforeStep(const engine::Engine& engine) {
     const std::uint64_t frame = engine.frame() + 1;
     const double t = engine.now() + settings_.dt;
-    if (ads_.size() != 1 || ads_[0] != AdStep{AdStep::Kind::Time, settings_.dt}) {
-        RecordedEvent event{frame, t};
-        event.ads = ads_;
-        keep(std::move(event));
-    }
+    if (ads_.size() != 1 || ads_[0] != AdStep{AdStep::Kind::Time, settings_.dt}) keep(RecordedEvent{frame, t}, ads_);
     ads_.clear();
     // Between a release and the next press the engine reads no position: a hovering mouse is not kept.
     const bool down = engine.pointerDown();
@@ -174,7 +186,7 @@ void Recorder::beforeStep(const engine::Engine& engine) {
     event.world = engine.pointerWorld();
     event.down = down;
     lastPointer_ = event;
-    keep(std::move(event));
+    keep(event, {});
 }
 
 void Recorder::write(const std::string& path, std::uint64_t frames) const {
@@ -182,7 +194,11 @@ void Recorder::write(const std::string& path, std::uint64_t frames) const {
     if (!out) throw std::runtime_error(path + ": cannot write the recording");
     out << "{\"recording\": " << settingsJson(settings_, from_, frames).dump() << ",\n \"events\": [";
     const char* separator = "\n  ";
-    for (const RecordedEvent& e : events_) {
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        const Kept& k = events_[(oldest_ + i) % events_.size()];
+        RecordedEvent e = k.event;
+        const auto first = steps_.begin() + static_cast<std::ptrdiff_t>(k.firstStep);
+        e.ads.assign(first, first + static_cast<std::ptrdiff_t>(k.steps));
         out << separator << eventJson(e).dump();
         separator = ",\n  ";
     }

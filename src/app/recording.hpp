@@ -17,7 +17,7 @@
 // a script too; "screen" and "view" are what makes the replay exact.
 
 #include <cstdint>
-#include <deque>
+#include <span>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,11 +71,20 @@ public:
     bool complete() const { return from_ == 1; }
 
 private:
-    void keep(RecordedEvent event);
+    // An event as kept, with no ad steps of its own: they are a run of steps_. Keeping one a frame
+    // thus allocates only as the two lists grow, by doubling, and not at all once they are full.
+    struct Kept {
+        RecordedEvent event;
+        std::size_t firstStep = 0, steps = 0;
+    };
+    void keep(const RecordedEvent& event, std::span<const AdStep> steps);
 
     RecordingSettings settings_;
     std::size_t keep_;
-    std::deque<RecordedEvent> events_;
+    std::vector<Kept> events_;   // oldest first from oldest_, a ring once it holds keep_
+    std::size_t oldest_ = 0;
+    std::vector<AdStep> steps_;  // the ad steps of the kept events, oldest first
+    std::size_t deadSteps_ = 0;  // the first steps_, of events no longer kept
     std::vector<AdStep> ads_;
     std::optional<RecordedEvent> lastPointer_;
     std::uint64_t from_ = 1;  // the first frame whose inputs are all kept

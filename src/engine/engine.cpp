@@ -157,9 +157,9 @@ void Engine::instantiate(const SceneData& scene, bool persistentOnly) {
 GameObject& Engine::instantiateObject(const ObjectData& data, GameObject* parent, std::vector<Behaviour*>& created,
                                       const std::string& file) {
     GameObject& object = createObject(data.name, parent);
-    object.localPosition_ = data.position;
-    object.localRotation_ = data.rotation;
-    object.localScale_ = data.scale;
+    object.setLocalPosition(data.position);
+    object.setLocalRotation(data.rotation);
+    object.setLocalScale(data.scale);
     object.active_ = data.active;
     static_cast<Components&>(object) = data;
     for (const auto& b : data.behaviours) {
@@ -200,10 +200,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     byName_.try_emplace(ref.name_, &ref);
     objects_.push_back(std::move(object));
     ++composition_;
-    if (parent) {
-        ref.parent_ = parent;
-        parent->children_.push_back(&ref);
-    }
+    if (parent) ref.linkParent(parent);
     return ref;
 }
 

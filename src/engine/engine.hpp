@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/behaviour.hpp"
@@ -121,7 +122,6 @@ public:
     void resumeTweens(GameObject& target);
     void stopTweens(GameObject& target);
     std::size_t runningTweens() const { return tweens_.size(); }
-    std::span<Tween> tweensOf(const GameObject& target);
     std::span<const Tween> tweensOf(const GameObject& target) const;
 
     // Delayed and repeating calls, and routines, all owned by a behaviour.
@@ -207,9 +207,14 @@ private:
     void resume(RoutineSlot& slot);
     void deliverCompletions();
     void advanceTweens(double dt);
-    void advanceTween(GameObject& object, Tween& tween, double dt);
-    void beginTween(GameObject& object, Tween& tween);
-    Tween* findTween(ObjectId object, std::uint64_t serial);
+    bool wakeTween(std::size_t index, double dt);
+    void beginTween(std::size_t index);
+    void endTween(std::size_t index);
+    void shakeTween(std::size_t index, double progress);
+    void writeValue(const TweenMotion& motion, Vec3 value);
+    void writeWorld(const TweenMotion& motion, Vec3 value);
+    std::pair<std::size_t, std::size_t> tweenRange(ObjectId object) const;
+    std::size_t findTween(ObjectId object, std::uint64_t serial) const;  // tweens_.size() when gone
     void forgetTweens(const GameObject& object);
     void watchParticles(GameObject& object);
     void advanceParticleSystems(double dt);
@@ -227,6 +232,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t serial_ = 0;
 
+    Transforms transforms_;  // before objects_, which give their slots back as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<ObjectId, GameObject*> byId_;
     // The first object of each name in creation order, as tryFind answers; keys view the names.
@@ -246,7 +252,12 @@ private:
     std::function<void()> stepObserver_;
 
     // Every tween, ordered by object creation and then by request: the order they advance in.
-    std::vector<Tween> tweens_;
+    // Each record of tweens_ has its motion and its clock at the same index of motions_ and
+    // clocks_, which are what a frame reads and writes; tweensOf brings the records it reports up
+    // to date from them.
+    mutable std::vector<Tween> tweens_;
+    std::vector<TweenMotion> motions_;
+    std::vector<double> clocks_;
     bool tweensToSweep_ = false;  // some ended without a completion, or were dropped
     // Tweens that ended with a completion to call, as they ended, until it is called or they go.
     struct Ended {

@@ -30,8 +30,9 @@ engine::Vec2 viewToOverlay(engine::Vec2 viewPixel, engine::Vec2 viewportPixels) 
 }
 
 SdlOverlayCanvas::SdlOverlayCanvas(SDL_Renderer* renderer, TextCache& text, ArtCache& art,
-                                   const engine::SpriteCollections& collections, engine::Vec2 viewportPixels)
-    : renderer_(renderer), text_(text), art_(art), collections_(collections), scale_(viewportPixels.y / kOverlayHeight),
+                                   const engine::SpriteCollections& collections, engine::Vec2 viewportPixels,
+                                   CopyBuffers* buffers)
+    : renderer_(renderer), buffers_(buffers), text_(text), art_(art), collections_(collections), scale_(viewportPixels.y / kOverlayHeight),
       aspect_(viewportPixels.y > 0 ? viewportPixels.x / viewportPixels.y : 16.0f / 9) {}
 
 // As rows of rectangles: the middle in one, each row of the rounded ends inset by its corners'
@@ -68,7 +69,7 @@ void SdlOverlayCanvas::text(std::string_view text, const OverlayRect& box, float
                        : align == TextAlign::Right ? (box.x + box.w) * scale_ - w
                                                    : (box.x + box.w / 2) * scale_ - w / 2;
     const float top = (box.y + box.h / 2) * scale_ - h / 2;
-    drawQuad(renderer_, t.texture, {{{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}}}, colour);
+    drawQuad(renderer_, t.texture, {{{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}}}, colour, buffers_);
 }
 
 engine::Vec2 SdlOverlayCanvas::measureText(std::string_view text, float size, TextWeight weight) {
@@ -85,7 +86,7 @@ void SdlOverlayCanvas::sprite(const std::string& collection, const std::string& 
     SDL_Texture* texture = art.empty()
                                ? art_.placeholder("sprite '" + name + "' of collection '" + collection + "'", size)
                                : art_.texture(art, size);
-    drawQuad(renderer_, texture, {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}, tint);
+    drawQuad(renderer_, texture, {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}, tint, buffers_);
 }
 
 }  // namespace frontend

@@ -10,10 +10,13 @@ struct SDL_Renderer;
 
 namespace frontend {
 
+class CopyBuffers;
+
 class SdlOverlayCanvas : public OverlayCanvas {
 public:
     SdlOverlayCanvas(SDL_Renderer* renderer, TextCache& text, ArtCache& art,
-                     const engine::SpriteCollections& collections, engine::Vec2 viewportPixels);
+                     const engine::SpriteCollections& collections, engine::Vec2 viewportPixels,
+                     CopyBuffers* buffers = nullptr);
 
     engine::Vec2 size() const override { return {kOverlayHeight * aspect_, kOverlayHeight}; }
     void fillRoundedRect(const OverlayRect& rect, float radius, engine::Colour colour) override;
@@ -25,6 +28,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    CopyBuffers* buffers_;
     TextCache& text_;
     ArtCache& art_;
     const engine::SpriteCollections& collections_;

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "frontend/copy_buffers.hpp"
+
 namespace frontend {
 namespace {
 
@@ -13,36 +15,54 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 
 
 SDL_Color toSdl(engine::Colour c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
+// Unturned and unmirrored, to a thousandth of a pixel.
+bool upright(const Corners& q) {
+    constexpr float kSlack = 1e-3f;
+    return std::abs(q[1].y - q[0].y) <= kSlack && std::abs(q[3].x - q[0].x) <= kSlack && q[1].x > q[0].x &&
+           q[3].y > q[0].y;
+}
+
+void copyTinted(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to, SDL_Color c) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopy(renderer, texture, from, &to);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
 // An unturned rectangle within a pixel of the texture's own size is drawn at exactly that size on
 // whole pixels: a plain copy, where a fraction of a pixel more would have the software renderer
 // scale it through a buffer of its own.
 bool copyUnscaled(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& q, SDL_Color c) {
-    constexpr float kSlack = 1e-3f;
-    if (std::abs(q[1].y - q[0].y) > kSlack || std::abs(q[3].x - q[0].x) > kSlack || q[1].x <= q[0].x || q[3].y <= q[0].y)
-        return false;
+    if (!upright(q)) return false;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
     const float w = q[1].x - q[0].x, h = q[3].y - q[0].y;
     if (std::abs(static_cast<float>(tw) - w) >= 1 || std::abs(static_cast<float>(th) - h) >= 1) return false;
     const SDL_Rect dst{static_cast<int>(std::lround((q[0].x + q[1].x - static_cast<float>(tw)) / 2)),
                        static_cast<int>(std::lround((q[0].y + q[3].y - static_cast<float>(th)) / 2)), tw, th};
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    copyTinted(renderer, texture, nullptr, dst, c);
     return true;
 }
 
-// A quad that is a turned (perhaps mirrored) rectangle goes through RenderCopyEx, whose software
-// path filters turned art smoothly where triangles sample the nearest texel.
-bool copyAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+// Where a quad lands as a turned (perhaps mirrored) rectangle, or false for a skewed one.
+bool asRectangle(const Corners& q, SDL_FRect& dst, double& degrees, bool& mirrored) {
     const engine::Vec2 across{q[1].x - q[0].x, q[1].y - q[0].y}, down{q[3].x - q[0].x, q[3].y - q[0].y};
     const float w = std::hypot(across.x, across.y), h = std::hypot(down.x, down.y);
     if (w <= 0 || h <= 0 || std::abs(across.x * down.x + across.y * down.y) > 1e-3f * w * h) return false;
-    const bool mirrored = across.x * down.y - across.y * down.x < 0;
-    const SDL_FRect dst{(q[0].x + q[2].x - w) / 2, (q[0].y + q[2].y - h) / 2, w, h};
-    const double degrees = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
+    mirrored = across.x * down.y - across.y * down.x < 0;
+    dst = {(q[0].x + q[2].x - w) / 2, (q[0].y + q[2].y - h) / 2, w, h};
+    degrees = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
+    return true;
+}
+
+// Elsewhere than in software, a turned (perhaps mirrored) rectangle goes through RenderCopyEx,
+// which filters it smoothly.
+bool copyAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+    SDL_FRect dst;
+    double degrees = 0;
+    bool mirrored = false;
+    if (!asRectangle(q, dst, degrees, mirrored)) return false;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyExF(renderer, texture, nullptr, &dst, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
@@ -51,24 +71,108 @@ bool copyAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const Corners
     return true;
 }
 
+// In software, an unturned rectangle of another size than its texture (ARGB8888, as all art is) is
+// stretched plainly into
+// the kept target and blended from there at its own size: what SDL does itself, less the buffer
+// it would make and free for each copy. Whole pixels are taken as SDL takes them, by truncation.
+bool copyStretched(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+    SDL_FRect dst;
+    double degrees = 0;
+    bool mirrored = false;
+    if (!upright(q) || !asRectangle(q, dst, degrees, mirrored)) return false;
+    Uint32 format = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_GetTextureBlendMode(texture, &blend) != 0)
+        return false;
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    SDL_Renderer* renderer = buffers.renderer();
+    SDL_Texture* target = buffers.stretchTarget(to.w, to.h);
+    if (!target || SDL_SetRenderTarget(renderer, target) != 0) return false;
+    const SDL_Rect stretched{0, 0, to.w, to.h};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, texture, nullptr, &stretched);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(renderer, nullptr);  // runs the stretch, and puts back the viewport and clip
+    SDL_SetTextureBlendMode(target, blend);
+    copyTinted(renderer, target, &stretched, to, c);
+    SDL_RenderFlush(renderer);  // before the target is stretched into again
+    return true;
+}
+
+// In software, a rectangle that stands turned as it stood in the frame before is blended from the
+// turned copy kept of it, placed where SDL's own turned copy would land.
+bool copyKeptTurned(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+    SDL_FRect dst;
+    double degrees = 0;
+    bool mirrored = false;
+    if (!asRectangle(q, dst, degrees, mirrored)) return false;
+    const CopyBuffers::Turn turn{texture, dst.w, dst.h, degrees, mirrored};
+    int margin = 0;
+    SDL_Texture* copy = buffers.turned(turn, margin);
+    if (!copy) return false;
+    const SDL_Rect to{static_cast<int>(dst.x) - margin, static_cast<int>(dst.y) - margin,
+                      static_cast<int>(dst.w) + 2 * margin, static_cast<int>(dst.h) + 2 * margin};
+    copyTinted(buffers.renderer(), copy, nullptr, to, c);
+    return true;
+}
+
+// In software, a rectangle that turns from frame to frame is turned now into the texture kept
+// for it, and blended from there, centred where SDL's own turned copy would be.
+bool copyTurnedNow(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+    SDL_FRect dst;
+    double degrees = 0;
+    bool mirrored = false;
+    if (!asRectangle(q, dst, degrees, mirrored)) return false;
+    int w = 0, h = 0;
+    SDL_Texture* turned = buffers.turnedNow({texture, dst.w, dst.h, degrees, mirrored}, w, h);
+    if (!turned) return false;
+    const SDL_Rect from{0, 0, w, h};
+    const SDL_Rect to{static_cast<int>(std::lround(dst.x + dst.w / 2 - static_cast<float>(w) / 2)),
+                      static_cast<int>(std::lround(dst.y + dst.h / 2 - static_cast<float>(h) / 2)), w, h};
+    copyTinted(buffers.renderer(), turned, &from, to, c);
+    return true;
+}
+
+// Two triangles. In software, each goes alone: SDL would take a pair that makes an unturned or
+// half-turned rectangle for a copy, and copy it through buffers of its own.
+void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, SDL_Color c, bool apart) {
+    constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
+    SDL_Vertex vertices[4];
+    for (std::size_t i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, c, {kU[i], kV[i]}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (!apart) {
+        SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+        return;
+    }
+    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 3);
+    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices + 3, 3);
+}
+
 }  // namespace
 
-void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour) {
+void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour,
+              CopyBuffers* buffers) {
     if (!texture) return;
     const SDL_Color c = toSdl(colour);
-    if (c.a == 0 || copyUnscaled(renderer, texture, corners, c) || copyAsRectangle(renderer, texture, corners, c)) return;
-    drawQuadAsTriangles(renderer, texture, corners, colour);
+    if (c.a == 0 || copyUnscaled(renderer, texture, corners, c)) return;
+    if (!isSoftwareRenderer(renderer)) {
+        if (!copyAsRectangle(renderer, texture, corners, c)) drawTriangles(renderer, texture, corners, c, false);
+        return;
+    }
+    if (upright(corners)) {
+        if (!buffers || !copyStretched(*buffers, texture, corners, c)) copyAsRectangle(renderer, texture, corners, c);
+        return;
+    }
+    if (!buffers || !(copyKeptTurned(*buffers, texture, corners, c) || copyTurnedNow(*buffers, texture, corners, c))) {
+        if (!copyAsRectangle(renderer, texture, corners, c)) drawTriangles(renderer, texture, corners, c, true);
+    }
 }
 
 void drawQuadAsTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour) {
     const SDL_Color c = toSdl(colour);
     if (!texture || c.a == 0) return;
-    constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i)
-        vertices[i] = {{corners[static_cast<std::size_t>(i)].x, corners[static_cast<std::size_t>(i)].y}, c, {kU[i], kV[i]}};
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+    drawTriangles(renderer, texture, corners, c, isSoftwareRenderer(renderer));
 }
 
 void fillConvex(SDL_Renderer* renderer, std::span<const engine::Vec2> points, engine::Colour colour) {

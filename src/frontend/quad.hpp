@@ -12,11 +12,17 @@ struct SDL_Texture;
 
 namespace frontend {
 
+class CopyBuffers;
+
 // Corners in the order top-left, top-right, bottom-right, bottom-left of the texture.
 using Corners = std::array<engine::Vec2, 4>;
 
-// The texture (all of it) stretched over the corners, tinted by `colour` (alpha included).
-void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour);
+// The texture (all of it) stretched over the corners, tinted by `colour` (alpha included). In
+// software, a steady frame's quads are drawn with no buffer of SDL's own: at whole pixels where
+// they stand at their texture's size, and through `buffers` where they are scaled or stand turned
+// (without them, or while the art turns, SDL makes buffers of its own for each).
+void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour,
+              CopyBuffers* buffers = nullptr);
 
 // The same as two textured triangles, whatever the placement: for small art drawn many times a
 // frame (particles), where the software renderer's turned copy would make and free temporary

@@ -28,14 +28,14 @@ engine::Vec2 fitInside(engine::Vec2 box, float aspect) {
     return box.x / box.y > aspect ? engine::Vec2{box.y * aspect, box.y} : engine::Vec2{box.x, box.x / aspect};
 }
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text)
-    : renderer_(renderer), art_(art), text_(text), bitmaps_(renderer), particles_(renderer, art) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text, CopyBuffers* buffers)
+    : renderer_(renderer), buffers_(buffers), art_(art), text_(text), bitmaps_(renderer), particles_(renderer, art) {}
 
-void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
+bool SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     const ViewMapping view{engine.camera(), viewport};
-    if (engine.sceneLoadFrame() != preparedLoad_ || engine.sceneIndex() != preparedScene_ ||
-        view.pixelsPerUnit() != preparedPixelsPerUnit_)
-        prepare(engine, view);
+    const bool prepared = engine.sceneLoadFrame() != preparedLoad_ || engine.sceneIndex() != preparedScene_ ||
+                          view.pixelsPerUnit() != preparedPixelsPerUnit_;
+    if (prepared) prepare(engine, view);
 
     const engine::Colour bg = engine.sceneData().background;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -57,6 +57,7 @@ void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
         if (object->text) drawText(*object, view);
     }
     bitmaps_.prune();
+    return prepared;
 }
 
 void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view) {
@@ -74,7 +75,6 @@ void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view)
         if (object->image) imageTexture(*object->image, view.pixelsPerUnit(), scale, drawn);
         if (object->particles) particles_.prepare(*object->particles, view.pixelsPerUnit());
     }
-    art_.dropUnusedByScene();
 }
 
 void SceneDrawer::prepare(const engine::ObjectData& object, engine::Vec2 worldScale,
@@ -86,6 +86,16 @@ void SceneDrawer::prepare(const engine::ObjectData& object, engine::Vec2 worldSc
     if (object.image) imageTexture(*object.image, pixelsPerUnit, scale, drawn);
     if (object.particles) particles_.prepare(*object.particles, pixelsPerUnit);
     for (const engine::ObjectData& child : object.children) prepare(child, scale, collections, pixelsPerUnit);
+}
+
+void SceneDrawer::prepareSwap(const engine::Engine& engine, std::string_view object, std::string_view name,
+                              float pixelsPerUnit) {
+    const engine::GameObject* found = engine.tryFind(object);
+    if (!found || !found->sprite || found->sprite->collection.empty()) return;
+    engine::Sprite swapped = *found->sprite;
+    swapped.name.assign(name);
+    spriteTexture(swapped, engine.collections(),
+                  rasterSize(swapped.size, pixelsPerUnit, axisScale(found->worldMatrix())));
 }
 
 SDL_Texture* SceneDrawer::spriteTexture(const engine::Sprite& sprite, const engine::SpriteCollections& collections,
@@ -120,9 +130,9 @@ void SceneDrawer::drawSprite(const engine::Engine& engine, const engine::GameObj
     const float x0 = -sprite.pivot.x * sprite.size.x, y0 = -sprite.pivot.y * sprite.size.y;
     Corners corners = view.corners(m, x0, y0, x0 + sprite.size.x, y0 + sprite.size.y);
     if (!held_ || (&object != held_ && !object.isDescendantOf(*held_)))
-        return drawQuad(renderer_, texture, corners, sprite.colour);
+        return drawQuad(renderer_, texture, corners, sprite.colour, buffers_);
     for (engine::Vec2& corner : corners) corner.y += kPressedDip * view.pixelsPerUnit();
-    drawQuad(renderer_, texture, corners, pressedColour(sprite.colour));
+    drawQuad(renderer_, texture, corners, pressedColour(sprite.colour), buffers_);
 }
 
 void SceneDrawer::drawImage(const engine::GameObject& object, const ViewMapping& view) {
@@ -131,7 +141,7 @@ void SceneDrawer::drawImage(const engine::GameObject& object, const ViewMapping&
     SDL_Texture* texture = imageTexture(*object.image, view.pixelsPerUnit(), axisScale(m), size);
     if (!texture) return;
     const float hw = size.x / 2, hh = size.y / 2;
-    drawQuad(renderer_, texture, view.corners(m, -hw, -hh, hw, hh), engine::kWhite);
+    drawQuad(renderer_, texture, view.corners(m, -hw, -hh, hw, hh), engine::kWhite, buffers_);
 }
 
 // Text is set at its on-screen pixel size and centred in its box, lines wrapped at the box's width.
@@ -147,7 +157,7 @@ void SceneDrawer::drawText(const engine::GameObject& object, const ViewMapping& 
     if (!rendered.texture) return;
     const float hw = static_cast<float>(rendered.width) / pixelsPerUnit / 2;
     const float hh = static_cast<float>(rendered.height) / pixelsPerUnit / 2;
-    drawQuad(renderer_, rendered.texture, view.corners(m, -hw, -hh, hw, hh), text.colour);
+    drawQuad(renderer_, rendered.texture, view.corners(m, -hw, -hh, hw, hh), text.colour, buffers_);
 }
 
 }  // namespace frontend

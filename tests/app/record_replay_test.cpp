@@ -164,4 +164,29 @@ TEST(RecordReplay, ARingThatHasLostItsStartWritesAFileThatNoReplayTakes) {
     EXPECT_THROW(app::Replay::load((dir / "ring.json").string()), std::runtime_error);
 }
 
+// Past the ring's start, the ad side of each kept frame is still its own, however often the ring
+// has gone round: the window keeps one for every frame, as its frames vary in length.
+TEST(RecordReplay, ARingKeepsTheAdStepsOfTheFramesItHolds) {
+    TempDir dir;
+    app::Options options = testsupport::headlessOptions(dir);
+    options.ads = "off";
+    testsupport::HeadlessGame game(options);
+    app::Recorder recorder({}, 3);
+    for (int i = 1; i <= 9; ++i) {
+        recorder.adStep({app::AdStep::Kind::Time, i / 100.0});
+        if (i == 8) recorder.adStep({app::AdStep::Kind::Close});
+        recorder.beforeStep(game.engine());
+        game.engine().step(1.0 / 60);
+    }
+    recorder.write((dir / "ring.json").string(), 9);
+    const std::string text = readAll(dir / "ring.json");
+    const std::size_t seven = text.find(R"("ads":[0.07])"), eight = text.find(R"("ads":[0.08,"close"])"),
+                      nine = text.find(R"("ads":[0.09])");
+    EXPECT_NE(seven, std::string::npos) << text;
+    EXPECT_LT(seven, eight) << text;
+    EXPECT_LT(eight, nine) << text;
+    EXPECT_EQ(text.find(R"("ads":[0.06])"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"from\":7"), std::string::npos) << text;
+}
+
 }  // namespace

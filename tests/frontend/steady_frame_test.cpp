@@ -74,21 +74,51 @@ TEST(SteadyFrame, AllArtIsRasterisedInTheScenesFirstFrame) {
     EXPECT_EQ(pictures.rasterisations(), first);
 }
 
+// Turned art is turned once it has stood so for a few frames, and kept: the third paint makes it.
 TEST(SteadyFrame, PaintingAnIdleOrACelebratingSceneAllocatesNothing) {
+    frontend::countSdlAllocations();
     CelebrationScene scene;
     frontend::Pictures pictures(640, 360, TL_CONTENT_DIR);
-    pictures.draw(scene.engine);
+    for (int i = 0; i < 3; ++i) pictures.draw(scene.engine);
     auto allocationsOfOnePaint = [&] {
         scene.frames(1);
-        const std::uint64_t before = app::newAllocations();
+        const std::uint64_t news = app::newAllocations(), sdls = frontend::sdlAllocations();
         pictures.draw(scene.engine);
-        return app::newAllocations() - before;
+        return std::pair{app::newAllocations() - news, frontend::sdlAllocations() - sdls};
     };
-    EXPECT_EQ(allocationsOfOnePaint(), 0u) << "idle";
+    using Counts = std::pair<std::uint64_t, std::uint64_t>;  // C++, SDL
+    EXPECT_EQ(allocationsOfOnePaint(), Counts(0, 0)) << "idle";
     scene.celebrate();
     scene.frames(10);
     ASSERT_FALSE(scene.engine.find("1").particles->particles.empty());
-    EXPECT_EQ(allocationsOfOnePaint(), 0u) << "celebrating";
+    EXPECT_EQ(allocationsOfOnePaint(), Counts(0, 0)) << "celebrating";
+}
+
+// The software renderer would make buffers of its own for every scaled or turned copy: a sprite
+// whose scale is tweened, one that turns from frame to frame and one that stands turned and
+// mirrored are drawn in a steady frame with none.
+TEST(SteadyFrame, ScaledAndTurnedArtIsDrawnWithNoBufferOfTheRenderers) {
+    frontend::countSdlAllocations();
+    CelebrationScene scene;
+    engine::GameObject& mirrored = scene.sprite("mirrored", "hand", {-5, 1, 0}, {1.04f, 1.5f});
+    mirrored.setLocalRotation({0, 0, -20});
+    mirrored.setLocalScale({-1, 1, 1});
+    frontend::Pictures pictures(1280, 720, TL_CONTENT_DIR);
+    float degrees = 30;
+    for (int i = 0; i < 3; ++i) {
+        scene.engine.find("hand").setLocalRotation({0, 0, degrees += 7});
+        pictures.draw(scene.engine);
+    }
+    const long long rasterised = pictures.rasterisations();
+    for (float scale : {1.5f, 1.56f, 1.6f}) {  // all drawn from the raster made at 1.5, scaled
+        scene.engine.find("button").setLocalScale({scale, scale, 1});
+        scene.engine.find("hand").setLocalRotation({0, 0, degrees += 7});  // turning from frame to frame
+        const std::uint64_t before = frontend::sdlAllocations(), beforeNew = app::newAllocations();
+        pictures.draw(scene.engine);
+        EXPECT_EQ(frontend::sdlAllocations() - before, 0u) << "button at " << scale;
+        EXPECT_EQ(app::newAllocations() - beforeNew, 0u) << "button at " << scale;
+    }
+    EXPECT_EQ(pictures.rasterisations(), rasterised);
 }
 
 // A rounded panel the scene shows through, as the ad banner is: blended row by row in place, where

@@ -223,10 +223,17 @@ std::shared_ptr<AdLoader> SimAdMob::createNativeAdLoader(std::string_view) {
 }
 
 std::optional<std::string> SimAdMob::bannerLabel() const {
-    return core_.read([this]() -> std::optional<std::string> {
+    std::string label;
+    if (!bannerLabel(label)) return std::nullopt;
+    return label;
+}
+
+bool SimAdMob::bannerLabel(std::string& label) const {
+    return core_.read([&] {
         const auto banner = shownBanner_.lock();
-        if (!banner || banner->destroyed) return std::nullopt;
-        return banner->label;
+        if (!banner || banner->destroyed) return false;
+        label.assign(banner->label);
+        return true;
     });
 }
 

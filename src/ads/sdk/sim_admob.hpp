@@ -28,6 +28,8 @@ public:
 
     // The label of the banner on screen: the one loaded last, while it is held and not destroyed.
     std::optional<std::string> bannerLabel() const;
+    // The same into `label`, whose room is kept from one call to the next; false while none shows.
+    bool bannerLabel(std::string& label) const;
 
 private:
     template <class Interface>

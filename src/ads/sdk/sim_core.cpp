@@ -54,17 +54,23 @@ bool SimCore::isCovering() const {
 }
 
 std::optional<FullScreenAd> SimCore::fullScreenAd() const {
-    return read([this]() -> std::optional<FullScreenAd> {
-        if (!cover_) return std::nullopt;
+    FullScreenAd ad;
+    if (!fullScreenAd(ad)) return std::nullopt;
+    return ad;
+}
+
+bool SimCore::fullScreenAd(FullScreenAd& ad) const {
+    return read([&] {
+        if (!cover_) return false;
         const FullScreenShow& show = cover_->show;
-        FullScreenAd ad{show.network, show.kind, show.label, cover_->secondsShown};
-        if (show.hasCountdown) {
-            ad.countdownSeconds = std::max(kCountdownSeconds - cover_->secondsShown, 0.0);
-            ad.skipOffered = countdownEnded(*cover_);
-        } else {
-            ad.closeOffered = true;
-        }
-        return ad;
+        ad.network.assign(show.network);
+        ad.kind.assign(show.kind);
+        ad.label.assign(show.label);
+        ad.secondsShown = cover_->secondsShown;
+        ad.countdownSeconds = show.hasCountdown ? std::max(kCountdownSeconds - cover_->secondsShown, 0.0) : 0;
+        ad.skipOffered = show.hasCountdown && countdownEnded(*cover_);
+        ad.closeOffered = !show.hasCountdown;
+        return true;
     });
 }
 

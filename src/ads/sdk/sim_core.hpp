@@ -74,6 +74,8 @@ public:
     void update(double dt);
     bool isCovering() const;
     std::optional<FullScreenAd> fullScreenAd() const;
+    // The same into `ad`, whose strings keep their room from one call to the next; false while none shows.
+    bool fullScreenAd(FullScreenAd& ad) const;
     void closeFullScreen();  // the player's close
     void skipFullScreen();   // the player's skip: Pellora only
     void handOverEvents();   // see EventDelivery::handOver

@@ -1,0 +1,198 @@
+#include "frontend/copy_buffers.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <SDL.h>
+
+namespace frontend {
+namespace {
+
+constexpr int kStep = 256;      // pixels: the stretch target grows to the next multiple
+constexpr int kLargest = 4096;  // larger copies go SDL's own way
+constexpr std::uint64_t kKeptFrames = 30;  // a turned copy unused for longer is let go
+// Frames in a row a turn is drawn before it is kept: a window frame that runs no step of the game
+// shows turning art at the angle of the frame before, which is not yet standing still.
+constexpr int kSteadyFrames = 3;
+
+int roundUp(int v) { return (v + kStep - 1) / kStep * kStep; }
+
+Uint32 texel(const std::vector<Uint32>& pixels, int w, int h, int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0 : pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                                           static_cast<std::size_t>(x)];
+}
+
+// The four texels about a point, weighed by its nearness to each, channel by channel.
+Uint32 bilinear(Uint32 a, Uint32 b, Uint32 c, Uint32 d, float fx, float fy) {
+    Uint32 out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        auto ch = [shift](Uint32 p) { return static_cast<float>((p >> shift) & 0xff); };
+        const float top = ch(a) + (ch(b) - ch(a)) * fx, bottom = ch(c) + (ch(d) - ch(c)) * fx;
+        out |= static_cast<Uint32>(top + (bottom - top) * fy + 0.5f) << shift;
+    }
+    return out;
+}
+
+// `from` (w x h) turned clockwise on screen by `degrees` about its centre, flipped upside down
+// first where `mirrored`, into `to` (toW x toH, the same centre), smoothly; clear outside it.
+void turnPixels(const std::vector<Uint32>& from, int w, int h, double degrees, bool mirrored,
+                std::vector<Uint32>& to, int toW, int toH) {
+    const double radians = degrees * std::numbers::pi / 180;
+    const auto c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
+    const float fromX = static_cast<float>(w) / 2 - 0.5f, fromY = static_cast<float>(h) / 2 - 0.5f;
+    const float toX = static_cast<float>(toW) / 2 - 0.5f, toY = static_cast<float>(toH) / 2 - 0.5f;
+    for (int y = 0; y < toH; ++y) {
+        for (int x = 0; x < toW; ++x) {
+            const float dx = static_cast<float>(x) - toX, dy = static_cast<float>(y) - toY;
+            const float u = c * dx + s * dy + fromX;
+            const float v = (mirrored ? -1.0f : 1.0f) * (c * dy - s * dx) + fromY;
+            const float fu = std::floor(u), fv = std::floor(v);
+            const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
+            Uint32& out = to[static_cast<std::size_t>(y) * static_cast<std::size_t>(toW) + static_cast<std::size_t>(x)];
+            if (x0 < -1 || y0 < -1 || x0 >= w || y0 >= h) {
+                out = 0;
+                continue;
+            }
+            out = bilinear(texel(from, w, h, x0, y0), texel(from, w, h, x0 + 1, y0), texel(from, w, h, x0, y0 + 1),
+                           texel(from, w, h, x0 + 1, y0 + 1), u - fu, v - fv);
+        }
+    }
+}
+
+Uint32 unpremultiplied(Uint32 argb) {
+    const Uint32 a = argb >> 24;
+    if (a == 0 || a == 255) return argb;
+    auto channel = [&](int shift) { return std::min<Uint32>(255, (((argb >> shift) & 0xff) * 255 + a / 2) / a) << shift; };
+    return (a << 24) | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+CopyBuffers::CopyBuffers(SDL_Renderer* renderer) : renderer_(renderer), software_(isSoftwareRenderer(renderer)) {}
+
+CopyBuffers::~CopyBuffers() {
+    if (stretch_) SDL_DestroyTexture(stretch_);
+    if (turningTexture_) SDL_DestroyTexture(turningTexture_);
+    for (Kept& k : kept_)
+        if (k.copy) SDL_DestroyTexture(k.copy);
+}
+
+void CopyBuffers::beginFrame() {
+    ++frame_;
+    for (Kept& k : kept_) {
+        if (k.lastFrame + kKeptFrames >= frame_) continue;
+        if (k.copy) SDL_DestroyTexture(k.copy);
+        k = {};
+    }
+}
+
+SDL_Texture* CopyBuffers::grown(SDL_Texture*& texture, int& haveW, int& haveH, int w, int h, int access) {
+    if (!software_ || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
+    if (texture && w <= haveW && h <= haveH) return texture;
+    const int newW = std::max(haveW, roundUp(w)), newH = std::max(haveH, roundUp(h));
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, newW, newH);
+    if (!made) return nullptr;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = made;
+    haveW = newW;
+    haveH = newH;
+    return texture;
+}
+
+SDL_Texture* CopyBuffers::stretchTarget(int w, int h) {
+    return grown(stretch_, stretchW_, stretchH_, w, h, SDL_TEXTUREACCESS_TARGET);
+}
+
+SDL_Texture* CopyBuffers::turned(const Turn& turn, int& margin) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (!software_ || !(turn.w >= 1 && turn.h >= 1 && turn.w <= kLargest && turn.h <= kLargest) ||
+        SDL_GetTextureBlendMode(turn.texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+        return nullptr;
+    Kept* found = nullptr;
+    for (Kept& k : kept_)
+        if (k.lastFrame != 0 && k.turn == turn) found = &k;
+    if (!found) {  // seen for the first time: drawn SDL's way, kept in mind in place of the stalest
+        Kept* stalest = std::min_element(kept_.begin(), kept_.end(),
+                                         [](const Kept& a, const Kept& b) { return a.lastFrame < b.lastFrame; });
+        if (stalest->copy) SDL_DestroyTexture(stalest->copy);
+        *stalest = {turn, nullptr, 0, frame_, 1};
+        return nullptr;
+    }
+    if (found->lastFrame + 1 == frame_) ++found->frames;
+    else if (found->lastFrame != frame_) found->frames = 1;
+    found->lastFrame = frame_;
+    if (!found->copy && found->frames >= kSteadyFrames) found->copy = makeTurned(turn, found->margin);
+    margin = found->margin;
+    return found->copy;
+}
+
+// The copy is SDL's own turned copy of the texture, with the rectangle `margin` pixels in from
+// every side, which leaves room for every corner. Blended onto a clear target, SDL's turned copy
+// comes out with its colours multiplied by their alpha; they are divided back, so that the copy
+// blends as SDL's turned copy itself would. Only blended art is kept so.
+SDL_Texture* CopyBuffers::makeTurned(const Turn& turn, int& margin) {
+    const int tw = static_cast<int>(turn.w), th = static_cast<int>(turn.h);
+    margin = static_cast<int>(std::ceil(std::hypot(tw, th) / 2 - std::min(tw, th) / 2.0)) + 2;
+    const int w = tw + 2 * margin, h = th + 2 * margin;
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    if (SDL_SetRenderTarget(renderer_, target) != 0) {
+        SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    const SDL_FRect at{static_cast<float>(margin), static_cast<float>(margin), turn.w, turn.h};
+    SDL_RenderCopyExF(renderer_, turn.texture, nullptr, &at, turn.degrees, nullptr,
+                      turn.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);  // puts back the viewport and clip
+    SDL_DestroyTexture(target);
+    if (!read) return nullptr;
+    for (Uint32& p : pixels) p = unpremultiplied(p);
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!copy) return nullptr;
+    SDL_UpdateTexture(copy, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
+// The art is stretched to its whole-pixel size in the stretch target, as SDL stretches it before
+// it turns it, read back, turned, and handed to the texture kept for it.
+SDL_Texture* CopyBuffers::turnedNow(const Turn& turn, int& width, int& height) {
+    const int w = static_cast<int>(turn.w), h = static_cast<int>(turn.h);
+    const double radians = turn.degrees * std::numbers::pi / 180;
+    const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+    width = static_cast<int>(std::ceil(c * w + s * h)) + 2;
+    height = static_cast<int>(std::ceil(s * w + c * h)) + 2;
+    SDL_Texture* target = stretchTarget(w, h);
+    SDL_Texture* shown = grown(turningTexture_, turningW_, turningH_, width, height, SDL_TEXTUREACCESS_STREAMING);
+    if (!target || !shown || SDL_SetRenderTarget(renderer_, target) != 0) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(turn.texture, &blend);
+    SDL_SetTextureBlendMode(turn.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect unturned{0, 0, w, h};
+    SDL_RenderCopy(renderer_, turn.texture, nullptr, &unturned);
+    SDL_SetTextureBlendMode(turn.texture, blend);
+    unturned_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const bool read = SDL_RenderReadPixels(renderer_, &unturned, SDL_PIXELFORMAT_ARGB8888, unturned_.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);  // puts back the viewport and clip
+    if (!read) return nullptr;
+    turning_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    turnPixels(unturned_, w, h, turn.degrees, turn.mirrored, turning_, width, height);
+    const SDL_Rect area{0, 0, width, height};
+    if (SDL_UpdateTexture(shown, &area, turning_.data(), width * 4) != 0) return nullptr;
+    SDL_SetTextureBlendMode(shown, blend);
+    return shown;
+}
+
+}  // namespace frontend

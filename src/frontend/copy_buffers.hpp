@@ -1,0 +1,83 @@
+#pragma once
+// Render targets kept between frames for the software renderer's scaled and turned copies
+// (drawQuad), where SDL would make and free buffers of its own for each copy it blends:
+// - a stretch target: art drawn scaled is stretched into it plainly, then blended from there at
+//   its own size;
+// - turned copies: art that stands turned at the same angle frame after frame is turned once, by
+//   SDL's own smooth rotation, into a target of its own, and blended from there while it stays so.
+//   Art that is still turning is turned afresh each frame, smoothly as SDL turns it, into a
+//   texture kept for it.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace frontend {
+
+class CopyBuffers {
+public:
+    explicit CopyBuffers(SDL_Renderer* renderer);
+    ~CopyBuffers();
+    CopyBuffers(const CopyBuffers&) = delete;
+    CopyBuffers& operator=(const CopyBuffers&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Whether the renderer is SDL's software one; other renderers need no buffers.
+    bool software() const { return software_; }
+    // Once a frame, before it draws: turned copies unused for a while are let go.
+    void beginFrame();
+
+    // A target of at least `w` x `h` pixels (ARGB8888), grown in steps so that a sprite whose scale
+    // is tweened does not grow it every frame; null where none could be made.
+    SDL_Texture* stretchTarget(int w, int h);
+
+    // How a turned copy is asked for and found: the texture at `w` x `h` pixels (SDL draws it at
+    // whole pixels, truncated, but turns it about the centre of these), turned by `degrees` (and
+    // flipped upside down where `mirrored`).
+    struct Turn {
+        SDL_Texture* texture;
+        float w, h;
+        double degrees;
+        bool mirrored;
+        friend bool operator==(const Turn&, const Turn&) = default;
+    };
+    // The kept turned copy of `turn`, made now where the same turn was drawn in the frames before,
+    // with `margin`, the pixels it reaches beyond the rectangle on every side; null while the art
+    // still turns (or no target could be made).
+    SDL_Texture* turned(const Turn& turn, int& margin);
+    // `turn` turned now, in the top-left `width` x `height` pixels of the texture returned, its
+    // centre theirs; null where it could not be.
+    SDL_Texture* turnedNow(const Turn& turn, int& width, int& height);
+
+private:
+    struct Kept {
+        Turn turn{};
+        SDL_Texture* copy = nullptr;  // null: seen, not yet made
+        int margin = 0;
+        std::uint64_t lastFrame = 0;
+        int frames = 0;  // in a row, up to lastFrame
+    };
+    static constexpr std::size_t kKept = 64;
+
+    SDL_Texture* makeTurned(const Turn& turn, int& margin);
+    // A texture of at least `w` x `h` pixels kept in `texture`, grown as stretchTarget grows.
+    SDL_Texture* grown(SDL_Texture*& texture, int& haveW, int& haveH, int w, int h, int access);
+
+    SDL_Renderer* renderer_;
+    bool software_;
+    SDL_Texture* stretch_ = nullptr;
+    int stretchW_ = 0, stretchH_ = 0;
+    std::array<Kept, kKept> kept_{};
+    std::vector<std::uint32_t> unturned_, turning_;  // pixels of the art turned now, and turned
+    SDL_Texture* turningTexture_ = nullptr;
+    int turningW_ = 0, turningH_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+// Whether the renderer is SDL's software one.
+bool isSoftwareRenderer(SDL_Renderer* renderer);
+
+}  // namespace frontend
