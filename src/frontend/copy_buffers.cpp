@@ -19,44 +19,44 @@ constexpr int kSteadyFrames = 3;
 
 int roundUp(int v) { return (v + kStep - 1) / kStep * kStep; }
 
-Uint32 texel(const std::vector<Uint32>& pixels, int w, int h, int x, int y) {
-    return x < 0 || y < 0 || x >= w || y >= h ? 0 : pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                                           static_cast<std::size_t>(x)];
-}
-
-// The four texels about a point, weighed by its nearness to each, channel by channel.
-Uint32 bilinear(Uint32 a, Uint32 b, Uint32 c, Uint32 d, float fx, float fy) {
+// The four texels about a point, weighed by its nearness to each, channel by channel, in 8-bit
+// fixed point; texels off the art are clear.
+Uint32 bilinear(const Uint32* pixels, int w, int h, int x0, int y0, Uint32 fx, Uint32 fy) {
+    auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0u : pixels[static_cast<std::ptrdiff_t>(y) * w + x];
+    };
+    const Uint32 a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+    const Uint32 wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy, wd = fx * fy;
     Uint32 out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        auto ch = [shift](Uint32 p) { return static_cast<float>((p >> shift) & 0xff); };
-        const float top = ch(a) + (ch(b) - ch(a)) * fx, bottom = ch(c) + (ch(d) - ch(c)) * fx;
-        out |= static_cast<Uint32>(top + (bottom - top) * fy + 0.5f) << shift;
+        const Uint32 sum = ((a >> shift) & 0xff) * wa + ((b >> shift) & 0xff) * wb + ((c >> shift) & 0xff) * wc +
+                           ((d >> shift) & 0xff) * wd;
+        out |= ((sum + 32768) >> 16) << shift;
     }
     return out;
 }
 
 // `from` (w x h) turned clockwise on screen by `degrees` about its centre, flipped upside down
-// first where `mirrored`, into `to` (toW x toH, the same centre), smoothly; clear outside it.
+// first where `mirrored`, into `to` (toW x toH, the same centre), smoothly; clear outside it. The
+// point in the art walks in 16-bit fixed point along each row.
 void turnPixels(const std::vector<Uint32>& from, int w, int h, double degrees, bool mirrored,
                 std::vector<Uint32>& to, int toW, int toH) {
-    const double radians = degrees * std::numbers::pi / 180;
-    const auto c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
-    const float fromX = static_cast<float>(w) / 2 - 0.5f, fromY = static_cast<float>(h) / 2 - 0.5f;
-    const float toX = static_cast<float>(toW) / 2 - 0.5f, toY = static_cast<float>(toH) / 2 - 0.5f;
+    const double radians = degrees * std::numbers::pi / 180, c = std::cos(radians), s = std::sin(radians);
+    const double flip = mirrored ? -1 : 1;
+    const double fromX = w / 2.0 - 0.5, fromY = h / 2.0 - 0.5, toX = toW / 2.0 - 0.5, toY = toH / 2.0 - 0.5;
+    constexpr double kOne = 65536;
+    const auto du = static_cast<std::int64_t>(std::llround(c * kOne)), dv = static_cast<std::int64_t>(std::llround(-s * flip * kOne));
     for (int y = 0; y < toH; ++y) {
-        for (int x = 0; x < toW; ++x) {
-            const float dx = static_cast<float>(x) - toX, dy = static_cast<float>(y) - toY;
-            const float u = c * dx + s * dy + fromX;
-            const float v = (mirrored ? -1.0f : 1.0f) * (c * dy - s * dx) + fromY;
-            const float fu = std::floor(u), fv = std::floor(v);
-            const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
-            Uint32& out = to[static_cast<std::size_t>(y) * static_cast<std::size_t>(toW) + static_cast<std::size_t>(x)];
-            if (x0 < -1 || y0 < -1 || x0 >= w || y0 >= h) {
-                out = 0;
-                continue;
-            }
-            out = bilinear(texel(from, w, h, x0, y0), texel(from, w, h, x0 + 1, y0), texel(from, w, h, x0, y0 + 1),
-                           texel(from, w, h, x0 + 1, y0 + 1), u - fu, v - fv);
+        const double dy = y - toY, dx = -toX;
+        auto u = static_cast<std::int64_t>(std::llround((c * dx + s * dy + fromX) * kOne));
+        auto v = static_cast<std::int64_t>(std::llround((flip * (c * dy - s * dx) + fromY) * kOne));
+        Uint32* out = to.data() + static_cast<std::ptrdiff_t>(y) * toW;
+        for (int x = 0; x < toW; ++x, u += du, v += dv) {
+            const auto x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);  // floor
+            out[x] = x0 < -1 || y0 < -1 || x0 >= w || y0 >= h
+                         ? 0
+                         : bilinear(from.data(), w, h, x0, y0, static_cast<Uint32>((u >> 8) & 0xff),
+                                    static_cast<Uint32>((v >> 8) & 0xff));
         }
     }
 }

@@ -56,8 +56,8 @@ bool asRectangle(const Corners& q, SDL_FRect& dst, double& degrees, bool& mirror
     return true;
 }
 
-// Elsewhere than in software, a turned (perhaps mirrored) rectangle goes through RenderCopyEx,
-// which filters it smoothly.
+// A turned (perhaps mirrored) rectangle through RenderCopyEx, which filters it smoothly: the way
+// elsewhere than in software, and there where no kept buffer serves.
 bool copyAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& q, SDL_Color c) {
     SDL_FRect dst;
     double degrees = 0;
@@ -71,10 +71,10 @@ bool copyAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const Corners
     return true;
 }
 
-// In software, an unturned rectangle of another size than its texture (ARGB8888, as all art is) is
-// stretched plainly into
-// the kept target and blended from there at its own size: what SDL does itself, less the buffer
-// it would make and free for each copy. Whole pixels are taken as SDL takes them, by truncation.
+// In software, an unturned rectangle of another size than its texture (ARGB8888, as all art is)
+// is stretched plainly into the kept target and blended from there at its own size: what SDL does
+// itself, less the buffer it would make and free for each copy. Whole pixels are taken as SDL
+// takes them, by truncation.
 bool copyStretched(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q, SDL_Color c) {
     SDL_FRect dst;
     double degrees = 0;
@@ -100,8 +100,8 @@ bool copyStretched(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q,
     return true;
 }
 
-// In software, a rectangle that stands turned as it stood in the frame before is blended from the
-// turned copy kept of it, placed where SDL's own turned copy would land.
+// In software, a rectangle that has stood turned so for a few frames is blended from the turned
+// copy kept of it, placed where SDL's own turned copy would land.
 bool copyKeptTurned(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q, SDL_Color c) {
     SDL_FRect dst;
     double degrees = 0;
