@@ -52,6 +52,21 @@ void AdOverlay::draw(frontend::OverlayCanvas& canvas) {
     }
 }
 
+// A full-screen ad's texts are set before one comes up, often in a scene's first frame, whose
+// station asked for it. Its label is known only then: one with the letters labels are made of, in
+// the label's font and size, readies that font and its glyphs.
+void AdOverlay::prepare(frontend::OverlayCanvas& canvas) {
+    const frontend::OverlayRect anywhere{};
+    canvas.text("TEST AD", anywhere, 26, kInk);
+    canvas.text("Pellora", anywhere, 64, kInk);
+    canvas.text("AdMob", anywhere, 64, kInk);
+    canvas.text("Test Ad: admob pellora interstitial rewarded default #0123456789", anywhere, 34, kInk,
+                frontend::TextWeight::Regular);
+    canvas.text("Skip in 5", anywhere, 36, kInk);
+    canvas.text("Close", anywhere, 40, kWhiteText);
+    canvas.text("Skip", anywhere, 40, kWhiteText);
+}
+
 bool AdOverlay::click(engine::Vec2 at) {
     if (!network_.fullScreenAd()) return false;  // the banner takes no taps: they go to the game below
     button_.press(at);

@@ -19,6 +19,7 @@ public:
         : network_(network), dismiss_(std::move(dismiss)) {}
 
     void draw(frontend::OverlayCanvas& canvas) override;
+    void prepare(frontend::OverlayCanvas& canvas) override;
     bool click(engine::Vec2 at) override;
     void drag(engine::Vec2 at) override { button_.drag(at); }
     void release(engine::Vec2 at) override;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/art_ahead.hpp"
 #include "app/drop_links.hpp"
 #include "app/game.hpp"
 #include "app/notice_overlay.hpp"
@@ -69,6 +70,8 @@ int runWindowed(Game& game, frontend::FrameStats* stats) {
     hooks.stats = stats;
     hooks.saveRecording = [&] { saveRecording(game, notice); };
     hooks.reloadScene = [&] { reloadScene(game, notice); };
+    hooks.scenesAfter = scenesAfter;
+    hooks.spriteSwaps = spriteSwaps;
     int code = 0;
     try {
         code = frontend::runWindow(engine, window, hooks);

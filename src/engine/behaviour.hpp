@@ -15,9 +15,11 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "engine/game_object.hpp"
 #include "engine/routine.hpp"
 #include "engine/settings.hpp"
 #include "engine/tween.hpp"
@@ -34,6 +36,8 @@ public:
     Behaviour& operator=(const Behaviour&) = delete;
 
     virtual std::string_view typeName() const = 0;
+    // The same for every behaviour built on one Script<Self>, none for others.
+    virtual const void* scriptKey() const { return nullptr; }
     virtual bool hasMethod(std::string_view name) const = 0;
     // Calls the named method (a routine method starts its routine). False when there is none.
     virtual bool invoke(std::string_view name) = 0;
@@ -99,6 +103,8 @@ template <class Self>
 class Script : public Behaviour {
 public:
     std::string_view typeName() const override { return Self::kType; }
+    const void* scriptKey() const final { return key(); }
+    static const void* key() { return &kKey; }
 
     bool hasMethod(std::string_view name) const override { return lookup(name) != nullptr; }
     bool onePerScene() const override {
@@ -120,11 +126,26 @@ public:
     }
 
 private:
+    static constexpr char kKey = 0;
+
     static const Method<Self>* lookup(std::string_view name) {
         for (const auto& m : Self::methods())
             if (m.name == name) return &m;
         return nullptr;
     }
 };
+
+template <class B>
+B* GameObject::behaviour() const {
+    for (const auto& b : behaviours_) {
+        // A script type is known by its key, which every class built on it shares: no cast to search.
+        if constexpr (std::is_base_of_v<Script<B>, B>) {
+            if (b->scriptKey() == Script<B>::key()) return static_cast<B*>(b.get());
+        } else if (auto* typed = dynamic_cast<B*>(b.get())) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace engine

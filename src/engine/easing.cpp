@@ -1,43 +1,13 @@
 #include "engine/easing.hpp"
 
 #include <array>
-#include <cmath>
-#include <numbers>
+
+#include "engine/easing_curves.hpp"
 
 namespace engine {
 namespace {
 
-constexpr float kBack = 1.70158f;  // Penner's overshoot, about 10%
-constexpr float kPi = std::numbers::pi_v<float>;
-
-float linear(float t) { return t; }
-
-float outBounce(float t) {
-    if (t < 1 / 2.75f) return 7.5625f * t * t;
-    if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return 7.5625f * t * t + 0.75f; }
-    if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return 7.5625f * t * t + 0.9375f; }
-    t -= 2.625f / 2.75f;
-    return 7.5625f * t * t + 0.984375f;
-}
-
-float outBack(float t) {
-    t -= 1;
-    return t * t * ((kBack + 1) * t + kBack) + 1;
-}
-
-float inBack(float t) { return t * t * ((kBack + 1) * t - kBack); }
-
-float outSine(float t) { return std::sin(t * kPi / 2); }
-
-// Period 0.3 and amplitude 1, the equation's defaults.
-float outElastic(float t) {
-    if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
-    constexpr float period = 0.3f;
-    return std::pow(2.0f, -10 * t) * std::sin((t - period / 4) * (2 * kPi) / period) + 1;
-}
-
-// Penner's form with its exact end: 1 - 2^(-10 t), but 1 at t = 1.
-float outExpo(float t) { return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t); }
+using namespace curves;
 
 struct EaseEntry {
     std::string_view name;

@@ -52,6 +52,31 @@ private:
     Place outer_;
 };
 
+// "Type.method", the name a called step goes by, made in place: a call allocates nothing for it
+// unless the names are very long.
+class StepLabel {
+public:
+    StepLabel(std::string_view type, std::string_view method) {
+        if (type.size() + method.size() + 2 > sizeof inPlace_) {
+            long_ = std::string(type) + "." + std::string(method);
+            text_ = long_.c_str();
+            return;
+        }
+        char* end = std::copy(type.begin(), type.end(), inPlace_);
+        *end++ = '.';
+        *std::copy(method.begin(), method.end(), end) = '\0';
+    }
+    StepLabel(const StepLabel&) = delete;
+    StepLabel& operator=(const StepLabel&) = delete;
+
+    const char* c_str() const { return text_; }
+
+private:
+    char inPlace_[96];
+    std::string long_;
+    const char* text_ = inPlace_;
+};
+
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
@@ -70,8 +95,8 @@ Engine::~Engine() {
 SceneData Engine::readScene(int index) const {
     if (index < 0 || index >= sceneCount())
         throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes", "no scene with build index " + std::to_string(index));
-    return loadSceneFile(config_.scenesFolder + "/" + sceneTable_[static_cast<std::size_t>(index)], config_.registry,
-                         &config_.collections);
+    return sceneFiles_.load(config_.scenesFolder + "/" + sceneTable_[static_cast<std::size_t>(index)],
+                            config_.registry, &config_.collections);
 }
 
 void Engine::checkScenes() const {
@@ -132,9 +157,9 @@ void Engine::instantiate(const SceneData& scene, bool persistentOnly) {
 GameObject& Engine::instantiateObject(const ObjectData& data, GameObject* parent, std::vector<Behaviour*>& created,
                                       const std::string& file) {
     GameObject& object = createObject(data.name, parent);
-    object.localPosition_ = data.position;
-    object.localRotation_ = data.rotation;
-    object.localScale_ = data.scale;
+    object.setLocalPosition(data.position);
+    object.setLocalRotation(data.rotation);
+    object.setLocalScale(data.scale);
     object.active_ = data.active;
     static_cast<Components&>(object) = data;
     for (const auto& b : data.behaviours) {
@@ -154,9 +179,8 @@ void Engine::runAwake(const std::vector<Behaviour*>& created) {
 }
 
 GameObject* Engine::tryFind(std::string_view name) const {
-    for (const auto& object : objects_)
-        if (object->name_ == name) return object.get();  // a destroyed one stays until the frame ends
-    return nullptr;
+    auto it = byName_.find(name);  // a destroyed one stays until the frame ends
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 GameObject& Engine::find(std::string_view name) const {
@@ -173,11 +197,10 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, nextObjectId_++, std::move(name));
     GameObject& ref = *object;
     byId_[ref.id_] = &ref;
+    byName_.try_emplace(ref.name_, &ref);
     objects_.push_back(std::move(object));
-    if (parent) {
-        ref.parent_ = parent;
-        parent->children_.push_back(&ref);
-    }
+    ++composition_;
+    if (parent) ref.linkParent(parent);
     return ref;
 }
 
@@ -199,6 +222,7 @@ Behaviour& Engine::attach(GameObject& object, std::unique_ptr<Behaviour> behavio
     behaviours_[ref.id_] = &ref;
     pendingStarts_.push_back(ref.id_);
     object.behaviours_.push_back(std::move(behaviour));
+    ++composition_;
     return ref;
 }
 
@@ -212,7 +236,7 @@ Behaviour* Engine::behaviourById(BehaviourId id) const {
     return it == behaviours_.end() ? nullptr : it->second;
 }
 
-void Engine::runStep(const char* what, const GameObject* object, const std::function<void()>& fn) {
+void Engine::runStep(const char* what, const GameObject* object, FunctionRef<void()> fn) {
     const RunningStep running(step_, {what, object ? object->id() : 0});
     try {
         fn();
@@ -239,7 +263,7 @@ void Engine::fault(std::string_view why) const {
 void Engine::call(Behaviour& behaviour, std::string_view method, CallCause cause) {
     if (trace_.enabled())
         trace_.event("call", {{"object", behaviour.object().name()}, {"method", method}, {"via", causeName(cause)}});
-    const std::string label = std::string(behaviour.typeName()) + "." + std::string(method);
+    const StepLabel label(behaviour.typeName(), method);
     runStep(label.c_str(), &behaviour.object(), [&] {
         if (behaviour.invoke(method)) return;
         fault(std::string(behaviour.typeName()) + " has no method '" + std::string(method) + "'");
@@ -304,6 +328,7 @@ void Engine::removeDead() {
     // for whatever a hook added to a dying object.
     while (removalsPending_) {
         removalsPending_ = false;
+        ++composition_;
         // Children go with the parent they have now: one moved out during the frame stays.
         for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->dying_ = objects_[i]->dying();
         std::vector<Behaviour*> leaving;
@@ -315,9 +340,14 @@ void Engine::removeDead() {
             std::erase_if(object->behaviours_, [](const std::unique_ptr<Behaviour>& b) { return b->forgotten_; });
             if (object->dying_ && !object->behaviours_.empty()) removalsPending_ = true;
         }
+        bool namesLeft = false;
         for (auto& object : objects_)
             if (object->dying_ && object->behaviours_.empty()) {
                 trace_.event("destroy", {{"object", object->name_}});
+                if (auto it = byName_.find(object->name_); it != byName_.end() && it->second == object.get()) {
+                    byName_.erase(it);
+                    namesLeft = true;
+                }
                 if (object->parent_ && !object->parent_->dying_) std::erase(object->parent_->children_, object.get());
                 byId_.erase(object->id_);
                 if (pressed_ == object->id_) pressed_ = 0;
@@ -325,6 +355,9 @@ void Engine::removeDead() {
                 std::erase(particleObjects_, object.get());
             }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_ && o->behaviours_.empty(); });
+        // A name whose first object went falls to the next one of that name, if any.
+        if (namesLeft)
+            for (const auto& object : objects_) byName_.try_emplace(object->name_, object.get());
     }
 }
 

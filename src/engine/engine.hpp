@@ -21,15 +21,18 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/behaviour.hpp"
 #include "engine/behaviour_registry.hpp"
 #include "engine/camera.hpp"
+#include "engine/function_ref.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
+#include "engine/scene_cache.hpp"
 #include "engine/scene_file.hpp"
 #include "engine/sprite_collections.hpp"
 #include "engine/trace.hpp"
@@ -79,6 +82,9 @@ public:
     GameObject* tryFind(std::string_view name) const;
     GameObject& find(std::string_view name) const;  // StepAbort when missing
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Changes whenever an object or a behaviour comes or goes: what is worked out from which
+    // objects exist and which behaviours they hold stays true for as long as it stands still.
+    std::uint64_t compositionVersion() const { return composition_; }
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     void destroy(GameObject& object);  // at the end of the frame, with the children it has then
     void keepAcrossLoads(GameObject& object);
@@ -101,8 +107,8 @@ public:
     void call(Behaviour& behaviour, std::string_view method, CallCause cause);
     // Runs `fn` as one step: a StepAbort inside it ends it and is reported on the debug channel.
     // `object` is the one the step runs on, for strict mode's report.
-    void runStep(const char* what, const std::function<void()>& fn) { runStep(what, nullptr, fn); }
-    void runStep(const char* what, const GameObject* object, const std::function<void()>& fn);
+    void runStep(const char* what, FunctionRef<void()> fn) { runStep(what, nullptr, fn); }
+    void runStep(const char* what, const GameObject* object, FunctionRef<void()> fn);
 
     // Strict mode (strict.hpp): fault() throws StrictStop naming the step running now, its object,
     // the scene and the game time, followed by `why`; without strict mode it does nothing.
@@ -116,7 +122,6 @@ public:
     void resumeTweens(GameObject& target);
     void stopTweens(GameObject& target);
     std::size_t runningTweens() const { return tweens_.size(); }
-    std::span<Tween> tweensOf(const GameObject& target);
     std::span<const Tween> tweensOf(const GameObject& target) const;
 
     // Delayed and repeating calls, and routines, all owned by a behaviour.
@@ -202,9 +207,14 @@ private:
     void resume(RoutineSlot& slot);
     void deliverCompletions();
     void advanceTweens(double dt);
-    void advanceTween(GameObject& object, Tween& tween, double dt);
-    void beginTween(GameObject& object, Tween& tween);
-    Tween* findTween(ObjectId object, std::uint64_t serial);
+    bool wakeTween(std::size_t index, double dt);
+    void beginTween(std::size_t index);
+    void endTween(std::size_t index);
+    void shakeTween(std::size_t index, double progress);
+    void writeValue(const TweenMotion& motion, Vec3 value);
+    void writeWorld(const TweenMotion& motion, Vec3 value);
+    std::pair<std::size_t, std::size_t> tweenRange(ObjectId object) const;
+    std::size_t findTween(ObjectId object, std::uint64_t serial) const;  // tweens_.size() when gone
     void forgetTweens(const GameObject& object);
     void watchParticles(GameObject& object);
     void advanceParticleSystems(double dt);
@@ -212,6 +222,7 @@ private:
 
     EngineConfig config_;
     std::vector<std::string> sceneTable_;
+    mutable SceneCache sceneFiles_;
     SceneData scene_;
     int sceneIndex_ = -1;
     std::uint64_t sceneLoadFrame_ = 0;
@@ -221,13 +232,17 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t serial_ = 0;
 
+    Transforms transforms_;  // before objects_, which give their slots back as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<ObjectId, GameObject*> byId_;
+    // The first object of each name in creation order, as tryFind answers; keys view the names.
+    std::unordered_map<std::string_view, GameObject*> byName_;
     std::unordered_map<BehaviourId, Behaviour*> behaviours_;
     std::vector<BehaviourId> pendingStarts_;
     ObjectId nextObjectId_ = 1;
     BehaviourId nextBehaviourId_ = 1;
     bool removalsPending_ = false;
+    std::uint64_t composition_ = 0;
     bool creatingScene_ = false;  // a scene is being left or created: starts wait for its start pass
 
     std::vector<Call> calls_;
@@ -237,7 +252,12 @@ private:
     std::function<void()> stepObserver_;
 
     // Every tween, ordered by object creation and then by request: the order they advance in.
-    std::vector<Tween> tweens_;
+    // Each record of tweens_ has its motion and its clock at the same index of motions_ and
+    // clocks_, which are what a frame reads and writes; tweensOf brings the records it reports up
+    // to date from them.
+    mutable std::vector<Tween> tweens_;
+    std::vector<TweenMotion> motions_;
+    std::vector<double> clocks_;
     bool tweensToSweep_ = false;  // some ended without a completion, or were dropped
     // Tweens that ended with a completion to call, as they ended, until it is called or they go.
     struct Ended {

@@ -21,8 +21,9 @@ void tellBehaviours(Engine& engine, GameObject& object, const char* what, Hook h
 
 GameObject* Engine::topmostHit(Vec2 world) const {
     GameObject* best = nullptr;
+    // The hit test first: it turns away at once the many objects that take no pointer.
     for (const auto& object : objects_)
-        if (!object->dying() && object->activeInHierarchy() && object->hitBy(world) &&
+        if (object->hitBy(world) && !object->dying() && object->activeInHierarchy() &&
             (!best || drawsBefore(*best, *object)))
             best = object.get();
     return best;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/easing_curves.hpp"
 #include "engine/engine.hpp"
 
 namespace engine {
@@ -38,36 +39,31 @@ Vec3 currentValue(const GameObject& object, TweenKind kind, bool local) {
     return {};
 }
 
-void writeValue(GameObject& object, const Tween& t, Vec3 value) {
-    // Only the named axes change; the others keep whatever they hold at this moment.
-    const bool local = t.writes & Tween::kWritesLocal;
-    Vec3 v = value;
-    if ((t.writes & Tween::kWritesAll) != Tween::kWritesAll) {
-        v = currentValue(object, t.kind, local);
-        if (t.writes & Tween::kWritesX) v.x = value.x;
-        if (t.writes & Tween::kWritesY) v.y = value.y;
-        if (t.writes & Tween::kWritesZ) v.z = value.z;
-    }
-    switch (t.kind) {
-        case TweenKind::Move: local ? object.setLocalPosition(v) : object.setPosition(v); break;
-        case TweenKind::Rotate: local ? object.setLocalRotation(v) : object.setRotation(v); break;
-        case TweenKind::Scale:
-        case TweenKind::ShakeScale: local ? object.setLocalScale(v) : object.setLossyScale(v); break;
-    }
+// A shake's value at progress p (0..1): the start scale shaken by the amounts, fading to nothing.
+Vec3 shakeValue(const TweenMotion& t, double p, Random& random) {
+    if (p >= 1) return t.from;
+    const float fade = 1 - static_cast<float>(p);
+    Vec3 v = t.from;
+    for (int axis = 0; axis < 3; ++axis) v[axis] += (random.value() * 2 - 1) * t.to[axis] * fade;
+    return v;
 }
 
-// Value of one pass at progress p (0..1), forward or, for the way back of a pingPong, reversed.
-Vec3 passValue(const Tween& t, double p, bool backwards, Random& random) {
+// A value along the curve at progress p (0..1), forward or, on the way back of a pingPong, reversed.
+Vec3 easedValue(const TweenMotion& t, double p, bool backwards) {
     const float progress = static_cast<float>(backwards ? 1 - p : p);
-    if (t.kind == TweenKind::ShakeScale) {
-        if (p >= 1) return t.from;
-        const float fade = 1 - static_cast<float>(p);
-        Vec3 v = t.from;
-        for (int axis = 0; axis < 3; ++axis) v[axis] += (random.value() * 2 - 1) * t.to[axis] * fade;
-        return v;
-    }
     if (progress >= 1) return t.to;  // from + (to - from) * 1 can miss `to` by a rounding step
-    return lerp(t.from, t.to, ease(t.ease, progress));
+    return lerp(t.from, t.to, curves::eased(t.ease, progress));
+}
+
+void report(const TweenMotion& motion, double clock, Tween& t) {
+    t.clock = clock;
+    t.passLength = motion.passLength;
+    t.from = motion.from;
+    t.to = motion.to;
+    t.started = motion.state & TweenMotion::kStarted;
+    t.paused = motion.state & TweenMotion::kPaused;
+    t.finished = motion.state & TweenMotion::kFinished;
+    t.dropped = motion.state & TweenMotion::kDropped;
 }
 
 }  // namespace
@@ -75,15 +71,16 @@ Vec3 passValue(const Tween& t, double p, bool backwards, Random& random) {
 std::string_view kindName(TweenKind kind) { return kindNames[static_cast<int>(kind)]; }
 
 void Engine::tween(GameObject& target, TweenRequest request, BehaviourId owner) {
+    TweenMotion m;
+    m.slot = target.slot_;
+    m.delay = request.delaySeconds;
+    m.kind = request.kind;
+    m.ease = request.easeKind;
+    m.loop = request.loopKind;
+    m.writes = (request.target.x ? TweenMotion::kWritesX : 0) | (request.target.y ? TweenMotion::kWritesY : 0) |
+               (request.target.z ? TweenMotion::kWritesZ : 0) | (request.local ? TweenMotion::kWritesLocal : 0);
     Tween t;
-    t.object = &target;
     t.objectId = target.id();
-    t.delay = request.delaySeconds;
-    t.kind = request.kind;
-    t.ease = request.easeKind;
-    t.loop = request.loopKind;
-    t.writes = Tween::kFresh | (request.target.x ? Tween::kWritesX : 0) | (request.target.y ? Tween::kWritesY : 0) |
-               (request.target.z ? Tween::kWritesZ : 0) | (request.local ? Tween::kWritesLocal : 0);
     t.request = std::move(request);
     t.owner = owner;
     t.serial = ++serial_;
@@ -91,54 +88,64 @@ void Engine::tween(GameObject& target, TweenRequest request, BehaviourId owner) 
     // After the object's own tweens: they were all requested before this one.
     const auto at = std::upper_bound(tweens_.begin(), tweens_.end(), t.objectId,
                                      [](ObjectId id, const Tween& other) { return id < other.objectId; });
+    const auto index = at - tweens_.begin();
+    motions_.insert(motions_.begin() + index, m);
+    clocks_.insert(clocks_.begin() + index, 0.0);
     tweens_.insert(at, std::move(t));
 }
 
-std::span<Tween> Engine::tweensOf(const GameObject& target) {
-    const auto [first, last] = std::equal_range(tweens_.begin(), tweens_.end(), target.id(), ByObject{});
-    return {first, last};
+std::pair<std::size_t, std::size_t> Engine::tweenRange(ObjectId object) const {
+    const auto [first, last] = std::equal_range(tweens_.begin(), tweens_.end(), object, ByObject{});
+    return {static_cast<std::size_t>(first - tweens_.begin()), static_cast<std::size_t>(last - tweens_.begin())};
 }
 
 std::span<const Tween> Engine::tweensOf(const GameObject& target) const {
-    const auto [first, last] = std::equal_range(tweens_.begin(), tweens_.end(), target.id(), ByObject{});
-    return {first, last};
+    const auto [first, last] = tweenRange(target.id());
+    for (std::size_t i = first; i < last; ++i) report(motions_[i], clocks_[i], tweens_[i]);
+    return {tweens_.data() + first, last - first};
 }
 
-Tween* Engine::findTween(ObjectId object, std::uint64_t serial) {
-    auto first = std::lower_bound(tweens_.begin(), tweens_.end(), object, ByObject{});
-    for (; first != tweens_.end() && first->objectId == object; ++first)
-        if (first->serial == serial) return &*first;
-    return nullptr;
+std::size_t Engine::findTween(ObjectId object, std::uint64_t serial) const {
+    for (auto [i, last] = tweenRange(object); i < last; ++i)
+        if (tweens_[i].serial == serial) return i;
+    return tweens_.size();
 }
 
 void Engine::forgetTweens(const GameObject& object) {
-    const std::span<Tween> gone = tweensOf(object);
-    const auto first = tweens_.begin() + (gone.data() - tweens_.data());
-    tweens_.erase(first, first + static_cast<std::ptrdiff_t>(gone.size()));
+    const auto [first, last] = tweenRange(object.id());
+    const auto from = static_cast<std::ptrdiff_t>(first), to = static_cast<std::ptrdiff_t>(last);
+    tweens_.erase(tweens_.begin() + from, tweens_.begin() + to);
+    motions_.erase(motions_.begin() + from, motions_.begin() + to);
+    clocks_.erase(clocks_.begin() + from, clocks_.begin() + to);
 }
 
-void Engine::beginTween(GameObject& object, Tween& t) {
-    for (Tween& other : tweensOf(object)) {
-        if (&other == &t || !other.started || other.finished || other.dropped || other.kind != t.kind)
+void Engine::beginTween(std::size_t index) {
+    TweenMotion& t = motions_[index];
+    const TweenRequest& request = tweens_[index].request;
+    for (auto [i, last] = tweenRange(tweens_[index].objectId); i < last; ++i) {
+        TweenMotion& other = motions_[i];
+        if (i == index || !(other.state & TweenMotion::kStarted) ||
+            (other.state & (TweenMotion::kFinished | TweenMotion::kDropped)) || other.kind != t.kind)
             continue;
-        if (other.request == t.request) {
-            t.dropped = true;  // an identical request is already running: keep the older one
+        if (tweens_[i].request == request) {
+            t.state |= TweenMotion::kDropped;  // an identical request is already running: keep the older one
             return;
         }
-        other.dropped = true;
+        other.state |= TweenMotion::kDropped;
     }
-    t.started = true;
-    const Vec3 current = currentValue(object, t.kind, t.request.local);
+    t.state |= TweenMotion::kStarted;
+    const GameObject& object = *transforms_.object[t.slot];
+    const Vec3 current = currentValue(object, t.kind, request.local);
     t.from = current;
     t.to = current;
-    if (t.request.kind == TweenKind::ShakeScale) {
-        t.to = {t.request.target.x.value_or(0), t.request.target.y.value_or(0), t.request.target.z.value_or(0)};
+    if (request.kind == TweenKind::ShakeScale) {
+        t.to = {request.target.x.value_or(0), request.target.y.value_or(0), request.target.z.value_or(0)};
     } else {
         for (int axis = 0; axis < 3; ++axis) {
-            const auto& target = axis == 0 ? t.request.target.x : axis == 1 ? t.request.target.y : t.request.target.z;
+            const auto& target = axis == 0 ? request.target.x : axis == 1 ? request.target.y : request.target.z;
             if (!target) continue;
             t.to[axis] = *target;
-            if (t.request.kind == TweenKind::Rotate) {
+            if (request.kind == TweenKind::Rotate) {
                 // A target more than half a turn away is first moved a whole turn towards it.
                 t.from[axis] = normalisedAngle(current[axis]);
                 const float gap = t.to[axis] - t.from[axis];
@@ -147,93 +154,168 @@ void Engine::beginTween(GameObject& object, Tween& t) {
             }
         }
     }
-    if (t.request.speedValue) {
-        const double distance = t.request.kind == TweenKind::ShakeScale ? t.to.length() : (t.to - t.from).length();
-        t.passLength = *t.request.speedValue > 0 ? distance / *t.request.speedValue : 0;
+    if (request.speedValue) {
+        const double distance = request.kind == TweenKind::ShakeScale ? t.to.length() : (t.to - t.from).length();
+        t.passLength = *request.speedValue > 0 ? distance / *request.speedValue : 0;
     } else {
-        t.passLength = t.request.seconds.value_or(1.0);
+        t.passLength = request.seconds.value_or(1.0);
     }
+    if (t.passLength <= 0) t.loop = Loop::None;  // a pass of no length ends at once, looping or not
     if (trace_.enabled())
-        trace_.event("tween.start", {{"object", object.name()}, {"kind", kindName(t.request.kind)},
+        trace_.event("tween.start", {{"object", object.name()}, {"kind", kindName(request.kind)},
                                      {"to", {t.to.x, t.to.y, t.to.z}}, {"length", t.passLength}});
 }
 
-void Engine::advanceTween(GameObject& object, Tween& t, double dt) {
-    t.clock += dt;
-    if (!t.started) {
-        if (t.clock + kEpsilon < t.delay) return;
-        beginTween(object, t);
-        if (t.dropped) {
-            tweensToSweep_ = true;
-            return;
-        }
+void Engine::endTween(std::size_t index) {
+    TweenMotion& t = motions_[index];
+    const Tween& record = tweens_[index];
+    writeValue(t, t.kind == TweenKind::ShakeScale ? t.from : t.to);
+    t.state |= TweenMotion::kFinished;
+    if (record.request.completion.empty()) tweensToSweep_ = true;
+    else ended_.push_back({record.objectId, record.serial});
+    if (trace_.enabled())
+        trace_.event("tween.end", {{"object", transforms_.object[t.slot]->name()}, {"kind", kindName(record.request.kind)}});
+}
+
+inline void Engine::writeValue(const TweenMotion& t, Vec3 value) {
+    // Only the named axes change; the others keep whatever they hold at this moment.
+    const std::uint8_t placed = transforms_.flags[t.slot];
+    if (!(t.writes & TweenMotion::kWritesLocal) && (placed & Transforms::kParented)) return writeWorld(t, value);
+    // Local values, or world ones of an object without a parent, which are the same.
+    std::vector<Vec3>& values = t.kind == TweenKind::Move     ? transforms_.position
+                                : t.kind == TweenKind::Rotate ? transforms_.rotation
+                                                              : transforms_.scale;
+    Vec3& held = values[t.slot];
+    if ((t.writes & TweenMotion::kWritesAll) == TweenMotion::kWritesAll) {
+        held = value;
+    } else {
+        if (t.writes & TweenMotion::kWritesX) held.x = value.x;
+        if (t.writes & TweenMotion::kWritesY) held.y = value.y;
+        if (t.writes & TweenMotion::kWritesZ) held.z = value.z;
     }
-    const double active = t.clock - t.delay;
-    if (t.loop == Loop::None || t.passLength <= 0) {
-        if (active + kEpsilon >= t.passLength) {
-            writeValue(object, t, t.kind == TweenKind::ShakeScale ? t.from : t.to);
-            t.finished = true;
-            if (t.request.completion.empty()) tweensToSweep_ = true;
-            else ended_.push_back({t.objectId, t.serial});
-            if (trace_.enabled()) trace_.event("tween.end", {{"object", object.name()}, {"kind", kindName(t.request.kind)}});
-            return;
-        }
-        writeValue(object, t, passValue(t, active / t.passLength, false, random_));
-        return;
+    if (!(placed & Transforms::kStale)) transforms_.object[t.slot]->markStale();
+}
+
+void Engine::writeWorld(const TweenMotion& t, Vec3 value) {
+    GameObject& object = *transforms_.object[t.slot];
+    Vec3 v = value;
+    if ((t.writes & TweenMotion::kWritesAll) != TweenMotion::kWritesAll) {
+        v = currentValue(object, t.kind, false);
+        if (t.writes & TweenMotion::kWritesX) v.x = value.x;
+        if (t.writes & TweenMotion::kWritesY) v.y = value.y;
+        if (t.writes & TweenMotion::kWritesZ) v.z = value.z;
     }
-    // Looping: leftover time runs on into the next pass; a pass that ends on this frame
-    // writes its exact end value.
-    const double passes = (active + kEpsilon) / t.passLength;
-    const auto pass = static_cast<long long>(std::floor(passes));
-    double within = active - static_cast<double>(pass) * t.passLength;
-    long long shown = pass;
-    if (within < kEpsilon && pass > 0) {
-        shown = pass - 1;
-        within = t.passLength;
+    switch (t.kind) {
+        case TweenKind::Move: object.setPosition(v); break;
+        case TweenKind::Rotate: object.setRotation(v); break;
+        case TweenKind::Scale:
+        case TweenKind::ShakeScale: object.setLossyScale(v); break;
     }
-    const bool backwards = t.loop == Loop::PingPong && shown % 2 == 1;
-    writeValue(object, t, passValue(t, std::clamp(within / t.passLength, 0.0, 1.0), backwards, random_));
+}
+
+void Engine::shakeTween(std::size_t index, double progress) {
+    const TweenMotion& t = motions_[index];
+    writeValue(t, shakeValue(t, progress, random_));
+}
+
+bool Engine::wakeTween(std::size_t index, double dt) {
+    TweenMotion& t = motions_[index];
+    if (t.state & (TweenMotion::kPaused | TweenMotion::kFinished | TweenMotion::kDropped)) return false;
+    if (t.state & TweenMotion::kFresh) {
+        if (tweens_[index].createdFrame >= frame_) return false;  // requested during this frame: it counts from the next
+        t.state &= static_cast<std::uint8_t>(~TweenMotion::kFresh);
+    }
+    clocks_[index] += dt;
+    if (t.state & TweenMotion::kStarted) return true;
+    if (clocks_[index] + kEpsilon < t.delay) return false;
+    beginTween(index);
+    if (!(t.state & TweenMotion::kDropped)) return true;
+    tweensToSweep_ = true;
+    return false;
 }
 
 void Engine::advanceTweens(double dt) {
-    for (Tween& t : tweens_) {
-        if (t.paused || t.finished || t.dropped) continue;
-        if (t.writes & Tween::kFresh) {
-            if (t.createdFrame >= frame_) continue;  // requested during this frame: it counts from the next
-            t.writes &= ~Tween::kFresh;
+    // Nothing in the loop adds or removes a tween: the arrays stay as they are until the sweep.
+    const std::size_t count = motions_.size();
+    TweenMotion* const motions = motions_.data();
+    double* const clocks = clocks_.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenMotion& t = motions[i];
+        if (t.state == TweenMotion::kStarted) clocks[i] += dt;  // running, as nearly all are
+        else if (!wakeTween(i, dt)) continue;
+        const double active = clocks[i] - t.delay;
+        double progress = 0;
+        bool backwards = false;
+        if (t.loop == Loop::None) {
+            if (active + kEpsilon >= t.passLength) {
+                endTween(i);
+                continue;
+            }
+            progress = active / t.passLength;
+        } else {
+            // Leftover time runs on into the next pass; a pass that ends on this frame shows its
+            // exact end.
+            const double pass = std::floor((active + kEpsilon) / t.passLength);
+            double within = active - pass * t.passLength;
+            auto shown = static_cast<long long>(pass);
+            if (within < kEpsilon && pass > 0) {
+                shown -= 1;
+                within = t.passLength;
+            }
+            progress = std::clamp(within / t.passLength, 0.0, 1.0);
+            backwards = t.loop == Loop::PingPong && shown % 2 == 1;
         }
-        advanceTween(*t.object, t, dt);
+        if (t.kind == TweenKind::ShakeScale) shakeTween(i, progress);
+        else writeValue(t, easedValue(t, progress, backwards));
     }
     if (!tweensToSweep_) return;
     tweensToSweep_ = false;
-    std::erase_if(tweens_, [](const Tween& t) { return t.dropped || (t.finished && t.request.completion.empty()); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < motions_.size(); ++i) {
+        const std::uint8_t state = motions_[i].state;
+        if ((state & TweenMotion::kDropped) || ((state & TweenMotion::kFinished) && tweens_[i].request.completion.empty()))
+            continue;
+        if (kept != i) {
+            motions_[kept] = motions_[i];
+            clocks_[kept] = clocks_[i];
+            tweens_[kept] = std::move(tweens_[i]);
+        }
+        ++kept;
+    }
+    motions_.resize(kept);
+    clocks_.resize(kept);
+    tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
 }
 
 void Engine::deliverCompletions() {
     // Collected first, then each looked up again just before its call: an earlier completion of
     // the same pass may have stopped (removed) or paused (withheld) it.
-    std::erase_if(ended_, [this](const Ended& e) { return !findTween(e.object, e.serial); });
+    const auto paused = [this](std::size_t i) { return (motions_[i].state & TweenMotion::kPaused) != 0; };
+    std::erase_if(ended_, [this](const Ended& e) { return findTween(e.object, e.serial) == tweens_.size(); });
     due_.clear();
     for (const Ended& e : ended_)
-        if (!findTween(e.object, e.serial)->paused) due_.push_back(e);
+        if (!paused(findTween(e.object, e.serial))) due_.push_back(e);
     std::sort(due_.begin(), due_.end(), [](const Ended& a, const Ended& b) { return a.serial < b.serial; });
     for (const Ended& d : due_) {
-        Tween* t = findTween(d.object, d.serial);
-        if (!t || t->paused) continue;
-        const BehaviourId owner = t->owner;
-        const std::string method = std::move(t->request.completion);
-        tweens_.erase(tweens_.begin() + (t - tweens_.data()));
+        const std::size_t i = findTween(d.object, d.serial);
+        if (i == tweens_.size() || paused(i)) continue;
+        const BehaviourId owner = tweens_[i].owner;
+        const std::string method = std::move(tweens_[i].request.completion);
+        tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(i));
+        motions_.erase(motions_.begin() + static_cast<std::ptrdiff_t>(i));
+        clocks_.erase(clocks_.begin() + static_cast<std::ptrdiff_t>(i));
         std::erase_if(ended_, [&](const Ended& e) { return e.serial == d.serial; });
         if (Behaviour* b = behaviourById(owner)) call(*b, method, CallCause::Completion);
     }
 }
 
 void Engine::pauseTweens(GameObject& target) {
-    for (Tween& t : tweensOf(target)) t.paused = true;
+    for (auto [i, last] = tweenRange(target.id()); i < last; ++i) motions_[i].state |= TweenMotion::kPaused;
 }
 
 void Engine::resumeTweens(GameObject& target) {
-    for (Tween& t : tweensOf(target)) t.paused = false;
+    for (auto [i, last] = tweenRange(target.id()); i < last; ++i)
+        motions_[i].state &= static_cast<std::uint8_t>(~TweenMotion::kPaused);
 }
 
 void Engine::stopTweens(GameObject& target) {

@@ -26,8 +26,6 @@ float safeDivide(float a, float b) { return b == 0 ? a : a / b; }
     throw StepAbort("object '" + object.name() + "' has no " + component);
 }
 
-nlohmann::json colourJson(Colour c) { return {c.r, c.g, c.b, c.a}; }
-
 }  // namespace
 
 Affine Affine::operator*(const Affine& o) const {
@@ -44,42 +42,50 @@ Affine Affine::inverse() const {
 }
 
 GameObject::GameObject(Engine& engine, ObjectId id, std::string name)
-    : engine_(engine), id_(id), name_(std::move(name)) {}
+    : transforms_(engine.transforms_), slot_(transforms_.take(*this)), engine_(engine), id_(id), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { transforms_.give(slot_); }
 
 void GameObject::placeInWorld() const {
-    const Affine local = localMatrix(localPosition_, localRotation_.z, localScale_);
+    const Vec3 position = localPosition(), rotation = localRotation(), scale = localScale();
+    const Affine local = localMatrix(position, rotation.z, scale);
     if (parent_) {
         const World& p = parent_->world();
-        world_ = {p.matrix * local, p.rotationZ + localRotation_.z,
-                  {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
+        world_ = {p.matrix * local, p.rotationZ + rotation.z, {p.scale.x * scale.x, p.scale.y * scale.y, p.scale.z * scale.z}};
     } else {
-        world_ = {local, localRotation_.z, localScale_};
+        world_ = {local, rotation.z, scale};
     }
-    worldStale_ = false;
+    transforms_.flags[slot_] &= static_cast<std::uint8_t>(~Transforms::kStale);
 }
 
 void GameObject::markStale() {
-    worldStale_ = true;
+    transforms_.flags[slot_] |= Transforms::kStale;
     for (GameObject* child : children_) child->moved();
 }
 
-std::span<Tween> GameObject::tweens() { return engine_.tweensOf(*this); }
+void GameObject::linkParent(GameObject* parent) {
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    std::uint8_t& flags = transforms_.flags[slot_];
+    flags = parent_ ? flags | Transforms::kParented : flags & static_cast<std::uint8_t>(~Transforms::kParented);
+}
 
 std::span<const Tween> GameObject::tweens() const { return engine_.tweensOf(*this); }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->world().matrix.apply(localPosition_) : localPosition_; }
+Vec3 GameObject::position() const { return parent_ ? parent_->world().matrix.apply(localPosition()) : localPosition(); }
 
 Vec3 GameObject::rotation() const {
-    if (!parent_) return localRotation_;
-    return {localRotation_.x, localRotation_.y, parent_->world().rotationZ + localRotation_.z};
+    const Vec3 local = localRotation();
+    if (!parent_) return local;
+    return {local.x, local.y, parent_->world().rotationZ + local.z};
 }
 
 Vec3 GameObject::lossyScale() const {
-    if (!parent_) return localScale_;
+    const Vec3 local = localScale();
+    if (!parent_) return local;
     const Vec3 p = parent_->world().scale;
-    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+    return {p.x * local.x, p.y * local.y, p.z * local.z};
 }
 
 void GameObject::setPosition(Vec3 world) {
@@ -99,15 +105,12 @@ void GameObject::setRotation(Vec3 world) {
 void GameObject::setParent(GameObject* parent) {
     if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
     const Vec3 position = this->position(), rotation = this->rotation(), scale = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
-    parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    linkParent(parent);
     markStale();
     setLossyScale(scale);
     setRotation(rotation);
     setPosition(position);
-    const nlohmann::json parentName = parent_ ? nlohmann::json(parent_->name_) : nlohmann::json();
-    engine_.trace().event("parent", {{"object", name_}, {"parent", parentName}});
+    engine_.trace().event("parent", {{"object", name_}, parent_ ? TraceField("parent", parent_->name_) : TraceField("parent", nullptr)});
 }
 
 bool GameObject::dying() const {
@@ -136,7 +139,7 @@ bool GameObject::isDescendantOf(const GameObject& other) const {
 void GameObject::setColour(Colour colour) {
     if (!sprite) missing(*this, "sprite");
     sprite->colour = colour;
-    engine_.trace().event("colour", {{"object", name_}, {"a", colour.a}, {"rgba", colourJson(colour)}});
+    engine_.trace().event("colour", {{"object", name_}, {"a", colour.a}, {"rgba", {colour.r, colour.g, colour.b, colour.a}}});
 }
 
 void GameObject::setSprite(const std::string& name) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/components.hpp"
+#include "engine/transforms.hpp"
 #include "engine/tween.hpp"
 #include "engine/vec.hpp"
 
@@ -46,12 +47,12 @@ public:
     Engine& engine() const { return engine_; }
 
     // Transform. Rotation is Euler degrees; only z composes down the tree (the game is flat).
-    Vec3 localPosition() const { return localPosition_; }
-    Vec3 localRotation() const { return localRotation_; }
-    Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; moved(); }
-    void setLocalRotation(Vec3 r) { localRotation_ = r; moved(); }
-    void setLocalScale(Vec3 s) { localScale_ = s; moved(); }
+    Vec3 localPosition() const { return transforms_.position[slot_]; }
+    Vec3 localRotation() const { return transforms_.rotation[slot_]; }
+    Vec3 localScale() const { return transforms_.scale[slot_]; }
+    void setLocalPosition(Vec3 p) { transforms_.position[slot_] = p; moved(); }
+    void setLocalRotation(Vec3 r) { transforms_.rotation[slot_] = r; moved(); }
+    void setLocalScale(Vec3 s) { transforms_.scale[slot_] = s; moved(); }
 
     Vec3 position() const;
     Vec3 rotation() const;
@@ -59,7 +60,7 @@ public:
     void setPosition(Vec3 world);
     void setRotation(Vec3 world);
     void setLossyScale(Vec3 world);  // axis by axis, as lossyScale() composes it
-    void rotateZ(float degrees) { localRotation_.z += degrees; moved(); }
+    void rotateZ(float degrees) { transforms_.rotation[slot_].z += degrees; moved(); }
     Affine worldMatrix() const { return world().matrix; }
 
     // Parenting keeps the world placement; from then on the object moves with its parent.
@@ -89,10 +90,9 @@ public:
     // Behaviours, in the order they were added.
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
     template <class B>
-    B* behaviour() const;
+    B* behaviour() const;  // defined beside Script, in behaviour.hpp
 
     // Its tweens in request order: waiting, running, or ended with a completion still to come.
-    std::span<Tween> tweens();
     std::span<const Tween> tweens() const;
 
     // Shown or hidden as a whole, with its children: a hidden object is neither drawn nor hit.
@@ -114,21 +114,21 @@ private:
         float rotationZ = 0;
         Vec3 scale;
     };
+    bool worldStale() const { return transforms_.flags[slot_] & Transforms::kStale; }
     const World& world() const {
-        if (worldStale_) placeInWorld();
+        if (worldStale()) placeInWorld();
         return world_;
     }
     void placeInWorld() const;
     void moved() {
-        if (!worldStale_) markStale();
+        if (!worldStale()) markStale();
     }
     void markStale();
+    void linkParent(GameObject* parent);
 
-    // The placement in a cache line of its own: it is what the tweens write every frame.
-    alignas(64) Vec3 localPosition_;
-    Vec3 localRotation_;
-    Vec3 localScale_{1, 1, 1};
-    mutable bool worldStale_ = true;
+    // The local placement lives in the engine's Transforms, where the tweens write it.
+    Transforms& transforms_;
+    std::uint32_t slot_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     mutable World world_;
@@ -140,12 +140,5 @@ private:
     bool active_ = true;
     bool dying_ = false;
 };
-
-template <class B>
-B* GameObject::behaviour() const {
-    for (const auto& b : behaviours_)
-        if (auto* typed = dynamic_cast<B*>(b.get())) return typed;
-    return nullptr;
-}
 
 }  // namespace engine

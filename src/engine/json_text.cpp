@@ -1,5 +1,6 @@
 #include "engine/json_text.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -53,12 +54,15 @@ private:
     std::vector<Open> open_;
 };
 
-}  // namespace
+// Whether `j` holds containers deeper than `depth` more levels; looks no further down than that.
+bool deeperThan(const json& j, int depth) {
+    if (!j.is_structured()) return false;
+    if (depth == 0) return true;
+    return std::any_of(j.begin(), j.end(), [&](const json& inner) { return deeperThan(inner, depth - 1); });
+}
 
-json parseJsonText(const std::string& file, const std::string& text) {
-    // The parser takes a NUL as the end of the text and would quietly drop the rest.
-    if (const auto nul = text.find('\0'); nul != std::string::npos)
-        throw SceneError(file, "", "malformed JSON at byte " + std::to_string(nul + 1));
+// Parses following the parser's every step, to say where a fault is.
+json parseFollowing(const std::string& file, const std::string& text) {
     Position position;
     auto follow = [&](int, json::parse_event_t event, json& parsed) {
         switch (event) {
@@ -88,6 +92,21 @@ json parseJsonText(const std::string& file, const std::string& text) {
     } catch (const json::out_of_range&) {  // the only one the parser throws: a number beyond a double
         throw SceneError(file, position.next(), "expected a number of at most 1e6 in size");
     }
+}
+
+}  // namespace
+
+json parseJsonText(const std::string& file, const std::string& text) {
+    // The parser takes a NUL as the end of the text and would quietly drop the rest.
+    if (const auto nul = text.find('\0'); nul != std::string::npos)
+        throw SceneError(file, "", "malformed JSON at byte " + std::to_string(nul + 1));
+    // A good text is parsed at full speed; one with a fault is parsed again, step by step, to say where.
+    try {
+        json parsed = json::parse(text);
+        if (!deeperThan(parsed, kMaxJsonDepth)) return parsed;
+    } catch (const json::exception&) {
+    }
+    return parseFollowing(file, text);
 }
 
 std::string readFileText(const std::string& file) {

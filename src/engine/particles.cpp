@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <numbers>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -66,24 +70,69 @@ void emit(ParticleSystem& system, const Preset& preset, Vec3 emitter, Random& ra
     system.particles.push_back(p);
 }
 
-// What one frame does to every particle of a system alike, worked out once a frame.
+// What one frame does to every particle of a system alike, worked out once a frame. The moving
+// parts of a particle are aged four floats at a time, as they lie in memory:
+//   position.x y z, velocity.x | velocity.y z, age, life | size, angle, spin, colour.r | colour.g b a, look
+// Each lane does what the plain arithmetic would: a lane left as it is is multiplied by 1 and
+// has -0 added, both of which give back every float exactly, so the results are the same floats.
+using Floats4 = float __attribute__((vector_size(16)));
+
+static_assert(std::is_standard_layout_v<Particle> && offsetof(Particle, position) == 0 &&
+              offsetof(Particle, velocity) == 12 && offsetof(Particle, age) == 24 && offsetof(Particle, life) == 28 &&
+              offsetof(Particle, size) == 32 && offsetof(Particle, angle) == 36 && offsetof(Particle, spin) == 40 &&
+              offsetof(Particle, colour) == 44 && offsetof(Particle, look) == 60 && sizeof(Particle) == 64);
+
+constexpr Floats4 kLeave{-0.0f, -0.0f, -0.0f, -0.0f};
+
 struct Ageing {
-    float dt, kept, shrunk;
+    float dt, fadeFrom, fadeSpan;
+    std::array<float, kLooks> alpha;
+    Floats4 scaleA, scaleB, addB, scaleC, stepV, stepC;
     Ageing(const Preset& preset, float frame)
-        : dt(frame), kept(std::max(0.0f, 1 - preset.drag * frame)), shrunk(std::exp(-preset.shrink * frame)) {}
+        : dt(frame), fadeFrom(preset.fadeFrom), fadeSpan(1 - preset.fadeFrom) {
+        const float kept = std::max(0.0f, 1 - preset.drag * frame), shrunk = std::exp(-preset.shrink * frame);
+        for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = preset.colours[i].a;
+        scaleA = Floats4{1, 1, 1, kept};
+        scaleB = Floats4{kept, kept, 1, 1};
+        addB = Floats4{preset.gravity * frame, -0.0f, frame, -0.0f};
+        scaleC = Floats4{shrunk, 1, 1, 1};
+        stepV = Floats4{frame, frame, frame, 1};
+        stepC = Floats4{1, frame, 1, 1};
+    }
 };
 
-void age(Particle& p, const Preset& preset, const Ageing& frame) {
-    const float dt = frame.dt;
-    p.age += dt;
-    p.velocity = p.velocity * frame.kept;
-    p.velocity.y += preset.gravity * dt;
-    p.position = p.position + p.velocity * dt;
-    p.angle += p.spin * dt;
-    p.size *= frame.shrunk;
-    const float t = p.age / p.life;
-    const float fade = t <= preset.fadeFrom ? 1 : std::max(0.0f, (1 - t) / (1 - preset.fadeFrom));
-    p.colour.a = preset.colours[static_cast<std::size_t>(p.look)].a * fade;
+// Ages `from` into `to`, which is `from` itself or a free place before it. False when the
+// particle has come to the end of its life.
+bool age(const Particle& from, Particle& to, const Ageing& frame) {
+    const auto* in = reinterpret_cast<const unsigned char*>(&from);
+    Floats4 a, b, c, d;
+    std::memcpy(&a, in, sizeof a);
+    std::memcpy(&b, in + 16, sizeof b);
+    std::memcpy(&c, in + 32, sizeof c);
+    std::memcpy(&d, in + 48, sizeof d);
+    a *= frame.scaleA;                  // velocity.x loses to drag
+    b = b * frame.scaleB + frame.addB;  // velocity.y z lose to drag, y gains gravity; the particle ages
+    const Floats4 velocity = __builtin_shufflevector(__builtin_shufflevector(a, b, 3, 4, 5, 5), kLeave, 0, 1, 2, 4);
+    a += velocity * frame.stepV;  // position follows velocity
+    const Floats4 spin = __builtin_shufflevector(c, kLeave, 4, 2, 4, 4);
+    c = c * frame.scaleC + spin * frame.stepC;  // shrinks and spins
+    const float t = b[2] / b[3];
+    const float fade = t <= frame.fadeFrom ? 1 : std::max(0.0f, (1 - t) / frame.fadeSpan);
+    d[2] = frame.alpha[static_cast<std::size_t>(from.look)] * fade;  // colour.a
+    auto* out = reinterpret_cast<unsigned char*>(&to);
+    std::memcpy(out, &a, sizeof a);
+    std::memcpy(out + 16, &b, sizeof b);
+    std::memcpy(out + 32, &c, sizeof c);
+    std::memcpy(out + 48, &d, sizeof d);
+    return b[2] < b[3];
+}
+
+// Ages every particle and drops those at the end of their life, in one pass that keeps the order.
+void ageAll(std::vector<Particle>& particles, const Ageing& frame) {
+    auto kept = particles.begin();
+    for (const Particle& p : particles)
+        if (age(p, *kept, frame)) ++kept;
+    particles.erase(kept, particles.end());
 }
 
 }  // namespace
@@ -102,11 +151,7 @@ void stopParticles(ParticleSystem& system) { system.playing = false; }
 void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& random) {
     const Preset* preset = findPreset(system.preset);
     if (!preset) return;
-    if (!system.particles.empty()) {
-        const Ageing frame(*preset, dt);
-        for (auto& p : system.particles) age(p, *preset, frame);
-    }
-    std::erase_if(system.particles, [](const Particle& p) { return p.age >= p.life; });
+    if (!system.particles.empty()) ageAll(system.particles, Ageing(*preset, dt));
     if (!system.playing) return;
     if (system.playTime == 0)
         for (int i = 0; i < static_cast<int>(preset->burst); ++i) emit(system, *preset, emitter, random);

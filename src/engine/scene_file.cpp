@@ -16,90 +16,113 @@ namespace {
 
 using nlohmann::json;
 
+// Where a value stands in the file, put into words only when an error names it: the path of
+// what holds it, then its key or index. A step refers to its holder, which outlives it.
+class At {
+public:
+    At(const std::string& path) : root_(&path) {}  // implicit: a path already in words
+    At(const At& holder, std::string_view key) : holder_(&holder), key_(key) {}
+    At(const At& holder, std::size_t index) : holder_(&holder), index_(index), indexed_(true) {}
+
+    std::string str() const {
+        if (!holder_) return *root_;
+        return holder_->str() + "/" + (indexed_ ? std::to_string(index_) : std::string(key_));
+    }
+
+private:
+    const std::string* root_ = nullptr;
+    const At* holder_ = nullptr;
+    std::string_view key_;
+    std::size_t index_ = 0;
+    bool indexed_ = false;
+};
+
+const std::string kRoot;
+
 // Reads one scene file, keeping the JSON path of what it reads for its errors.
 class Reader {
 public:
     Reader(std::string file, const BehaviourRegistry& registry, const SpriteCollections* collections)
         : file_(std::move(file)), registry_(registry), collections_(collections) {}
 
-    [[noreturn]] void fail(const std::string& path, const std::string& what) const { throw SceneError(file_, path, what); }
+    [[noreturn]] void fail(const At& path, const std::string& what) const { throw SceneError(file_, path.str(), what); }
 
     SceneData scene(const json& root) {
-        if (!root.is_object()) fail("", "expected a JSON object with \"objects\"");
-        expectKeys(root, "", {"camera", "background", "objects"});
+        if (!root.is_object()) fail(kRoot, "expected a JSON object with \"objects\"");
+        expectKeys(root, kRoot, {"camera", "background", "objects"});
         SceneData scene;
         scene.file = file_;
-        if (root.contains("camera")) scene.camera = camera(root["camera"], "/camera");
-        if (root.contains("background")) scene.background = colour(root["background"], "/background");
-        const json& objects = member(root, "objects", "");
-        if (!objects.is_array()) fail("/objects", "expected an array of objects");
+        if (root.contains("camera")) scene.camera = camera(root["camera"], At(kRoot, "camera"));
+        if (root.contains("background")) scene.background = colour(root["background"], At(kRoot, "background"));
+        const json& objects = member(root, "objects", kRoot);
+        if (!objects.is_array()) fail(At(kRoot, "objects"), "expected an array of objects");
         for (std::size_t i = 0; i < objects.size(); ++i)
-            scene.objects.push_back(object(objects[i], "/objects/" + std::to_string(i), 1));
+            scene.objects.push_back(object(objects[i], At(At(kRoot, "objects"), i), 1));
         checkButtons(scene);
         return scene;
     }
 
 private:
-    const json& member(const json& j, const char* key, const std::string& path) const {
+    const json& member(const json& j, const char* key, const At& path) const {
         if (!j.contains(key)) fail(path, std::string("missing \"") + key + "\"");
         return j[key];
     }
 
-    void expectKeys(const json& j, const std::string& path, std::initializer_list<const char*> keys) const {
+    void expectKeys(const json& j, const At& path, std::initializer_list<const char*> keys) const {
         for (const auto& [key, value] : j.items()) {
             bool known = false;
             for (const char* k : keys) known = known || key == k;
-            if (!known) fail(path + "/" + key, "unknown field");
+            if (!known) fail(At(path, key), "unknown field");
         }
     }
 
-    float number(const json& j, const std::string& path) const {
+    float number(const json& j, const At& path) const {
         if (!j.is_number()) fail(path, "expected a number");
         if (!isModestNumber(j)) fail(path, "expected a number of at most 1e6 in size");
         return static_cast<float>(j.get<double>());
     }
 
-    float fraction(const json& j, const std::string& path) const {
+    float fraction(const json& j, const At& path) const {
         const float value = number(j, path);
         if (value < 0 || value > 1) fail(path, "expected a value from 0 to 1");
         return value;
     }
 
-    Vec2 positiveSize(const json& j, const std::string& path) const {
+    Vec2 positiveSize(const json& j, const At& path) const {
         const Vec2 size = vec2(j, path);
         if (!(size.x > 0 && size.y > 0)) fail(path, "expected sizes above 0");
         return size;
     }
 
-    std::string contentPath(const json& j, const std::string& path) const {
+    std::string contentPath(const json& j, const At& path) const {
         std::string value = text(j, path);
         if (!insideContent(value)) fail(path, "expected a path inside the content folder");
         return value;
     }
 
-    std::string text(const json& j, const std::string& path) const {
+    std::string text(const json& j, const At& path) const {
         if (!j.is_string()) fail(path, "expected a string");
         return j.get<std::string>();
     }
 
-    bool flag(const json& j, const std::string& path) const {
+    bool flag(const json& j, const At& path) const {
         if (!j.is_boolean()) fail(path, "expected true or false");
         return j.get<bool>();
     }
 
-    Vec3 vec3(const json& j, const std::string& path) const {
+    Vec3 vec3(const json& j, const At& path) const {
         if (!j.is_array() || j.size() < 2 || j.size() > 3) fail(path, "expected an array of 2 or 3 numbers");
         Vec3 v;
-        for (std::size_t i = 0; i < j.size(); ++i) v[static_cast<int>(i)] = number(j[i], path + "/" + std::to_string(i));
+        for (std::size_t i = 0; i < j.size(); ++i) v[static_cast<int>(i)] = number(j[i], At(path, i));
         return v;
     }
 
-    Vec2 vec2(const json& j, const std::string& path) const {
+    Vec2 vec2(const json& j, const At& path) const {
         if (!j.is_array() || j.size() != 2) fail(path, "expected an array of 2 numbers");
-        return {number(j[0], path + "/0"), number(j[1], path + "/1")};
+        return {number(j[0], At(path, "0")), number(j[1], At(path, "1"))};
     }
 
-    Colour colour(const json& j, const std::string& path) const {
+    Colour colour(const json& j, const At& path) const {
         if (j.is_string()) {
             const std::string s = j.get<std::string>();
             if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
@@ -110,147 +133,147 @@ private:
         }
         if (!j.is_array() || j.size() < 3 || j.size() > 4) fail(path, "expected a colour \"#rrggbb\" or [r, g, b, a]");
         float c[4] = {1, 1, 1, 1};
-        for (std::size_t i = 0; i < j.size(); ++i) c[i] = fraction(j[i], path + "/" + std::to_string(i));
+        for (std::size_t i = 0; i < j.size(); ++i) c[i] = fraction(j[i], At(path, i));
         return {c[0], c[1], c[2], c[3]};
     }
 
-    Camera camera(const json& j, const std::string& path) const {
+    Camera camera(const json& j, const At& path) const {
         if (!j.is_object()) fail(path, "expected an object");
         expectKeys(j, path, {"position", "size"});
         Camera c;
-        if (j.contains("position")) c.position = vec3(j["position"], path + "/position");
-        if (j.contains("size")) c.orthographicSize = number(j["size"], path + "/size");
-        if (c.orthographicSize <= 0) fail(path + "/size", "expected a size above 0");
+        if (j.contains("position")) c.position = vec3(j["position"], At(path, "position"));
+        if (j.contains("size")) c.orthographicSize = number(j["size"], At(path, "size"));
+        if (c.orthographicSize <= 0) fail(At(path, "size"), "expected a size above 0");
         return c;
     }
 
-    Sprite sprite(const json& j, const std::string& path) const {
+    Sprite sprite(const json& j, const At& path) const {
         expectKeys(j, path, {"collection", "name", "size", "pivot", "colour", "order"});
         Sprite s;
-        if (j.contains("collection")) s.collection = text(j["collection"], path + "/collection");
-        if (j.contains("name")) s.name = text(j["name"], path + "/name");
-        if (j.contains("size")) s.size = vec2(j["size"], path + "/size");
-        if (j.contains("pivot")) s.pivot = vec2(j["pivot"], path + "/pivot");
-        if (j.contains("colour")) s.colour = colour(j["colour"], path + "/colour");
+        if (j.contains("collection")) s.collection = text(j["collection"], At(path, "collection"));
+        if (j.contains("name")) s.name = text(j["name"], At(path, "name"));
+        if (j.contains("size")) s.size = vec2(j["size"], At(path, "size"));
+        if (j.contains("pivot")) s.pivot = vec2(j["pivot"], At(path, "pivot"));
+        if (j.contains("colour")) s.colour = colour(j["colour"], At(path, "colour"));
         if (j.contains("order")) {
-            if (!j["order"].is_number_integer()) fail(path + "/order", "expected a whole number");
-            if (!isInt(j["order"])) fail(path + "/order", "expected a whole number from -2147483648 to 2147483647");
+            if (!j["order"].is_number_integer()) fail(At(path, "order"), "expected a whole number");
+            if (!isInt(j["order"])) fail(At(path, "order"), "expected a whole number from -2147483648 to 2147483647");
             s.order = j["order"].get<int>();
         }
-        if (s.size.x < 0 || s.size.y < 0) fail(path + "/size", "expected sizes of 0 or more");
+        if (s.size.x < 0 || s.size.y < 0) fail(At(path, "size"), "expected sizes of 0 or more");
         if (collections_ && !s.collection.empty() && !collections_->contains(s.collection, s.name))
-            fail(path + "/name", "no sprite '" + s.name + "' in collection '" + s.collection + "'");
+            fail(At(path, "name"), "no sprite '" + s.name + "' in collection '" + s.collection + "'");
         return s;
     }
 
-    SoundSource sound(const json& j, const std::string& path) const {
+    SoundSource sound(const json& j, const At& path) const {
         expectKeys(j, path, {"clip", "loop", "playOnStart", "volume"});
         SoundSource s;
-        s.clip = contentPath(member(j, "clip", path), path + "/clip");
-        if (j.contains("loop")) s.loop = flag(j["loop"], path + "/loop");
-        if (j.contains("playOnStart")) s.playOnStart = flag(j["playOnStart"], path + "/playOnStart");
-        if (j.contains("volume")) s.volume = fraction(j["volume"], path + "/volume");
+        s.clip = contentPath(member(j, "clip", path), At(path, "clip"));
+        if (j.contains("loop")) s.loop = flag(j["loop"], At(path, "loop"));
+        if (j.contains("playOnStart")) s.playOnStart = flag(j["playOnStart"], At(path, "playOnStart"));
+        if (j.contains("volume")) s.volume = fraction(j["volume"], At(path, "volume"));
         return s;
     }
 
-    ParticleSystem particles(const json& j, const std::string& path) const {
+    ParticleSystem particles(const json& j, const At& path) const {
         expectKeys(j, path, {"preset", "playOnStart"});
         ParticleSystem p;
-        p.preset = text(member(j, "preset", path), path + "/preset");
-        if (j.contains("playOnStart")) p.playOnStart = flag(j["playOnStart"], path + "/playOnStart");
-        if (!isParticlePreset(p.preset)) fail(path + "/preset", "unknown particle preset '" + p.preset + "'");
+        p.preset = text(member(j, "preset", path), At(path, "preset"));
+        if (j.contains("playOnStart")) p.playOnStart = flag(j["playOnStart"], At(path, "playOnStart"));
+        if (!isParticlePreset(p.preset)) fail(At(path, "preset"), "unknown particle preset '" + p.preset + "'");
         return p;
     }
 
-    BoxCollider collider(const json& j, const std::string& path) const {
+    BoxCollider collider(const json& j, const At& path) const {
         expectKeys(j, path, {"size", "offset"});
         BoxCollider c;
         // A collider of no size is a button that a step makes tappable later.
-        if (j.contains("size")) c.size = vec2(j["size"], path + "/size");
-        if (c.size.x < 0 || c.size.y < 0) fail(path + "/size", "expected sizes of 0 or more");
-        if (j.contains("offset")) c.offset = vec2(j["offset"], path + "/offset");
+        if (j.contains("size")) c.size = vec2(j["size"], At(path, "size"));
+        if (c.size.x < 0 || c.size.y < 0) fail(At(path, "size"), "expected sizes of 0 or more");
+        if (j.contains("offset")) c.offset = vec2(j["offset"], At(path, "offset"));
         return c;
     }
 
-    Button button(const json& j, const std::string& path) const {
+    Button button(const json& j, const At& path) const {
         expectKeys(j, path, {"enabled", "target", "method"});
         Button b;
-        if (j.contains("enabled")) b.enabled = flag(j["enabled"], path + "/enabled");
-        b.target = text(member(j, "target", path), path + "/target");
-        b.method = text(member(j, "method", path), path + "/method");
+        if (j.contains("enabled")) b.enabled = flag(j["enabled"], At(path, "enabled"));
+        b.target = text(member(j, "target", path), At(path, "target"));
+        b.method = text(member(j, "method", path), At(path, "method"));
         return b;
     }
 
-    CanvasImage image(const json& j, const std::string& path) const {
+    CanvasImage image(const json& j, const At& path) const {
         expectKeys(j, path, {"texture", "size"});
         CanvasImage i;
-        if (j.contains("texture")) i.texture = contentPath(j["texture"], path + "/texture");
-        if (j.contains("size")) i.size = positiveSize(j["size"], path + "/size");
+        if (j.contains("texture")) i.texture = contentPath(j["texture"], At(path, "texture"));
+        if (j.contains("size")) i.size = positiveSize(j["size"], At(path, "size"));
         return i;
     }
 
-    CanvasText label(const json& j, const std::string& path) const {
+    CanvasText label(const json& j, const At& path) const {
         expectKeys(j, path, {"text", "fontSize", "colour", "size"});
         CanvasText t;
-        if (j.contains("text")) t.text = text(j["text"], path + "/text");
-        if (j.contains("fontSize")) t.fontSize = number(j["fontSize"], path + "/fontSize");
-        if (t.fontSize <= 0) fail(path + "/fontSize", "expected a size above 0");
-        if (j.contains("colour")) t.colour = colour(j["colour"], path + "/colour");
-        if (j.contains("size")) t.size = positiveSize(j["size"], path + "/size");
+        if (j.contains("text")) t.text = text(j["text"], At(path, "text"));
+        if (j.contains("fontSize")) t.fontSize = number(j["fontSize"], At(path, "fontSize"));
+        if (t.fontSize <= 0) fail(At(path, "fontSize"), "expected a size above 0");
+        if (j.contains("colour")) t.colour = colour(j["colour"], At(path, "colour"));
+        if (j.contains("size")) t.size = positiveSize(j["size"], At(path, "size"));
         return t;
     }
 
-    BehaviourData behaviour(const json& j, const std::string& path) {
+    BehaviourData behaviour(const json& j, const At& path) {
         if (!j.is_object()) fail(path, "expected an object with \"type\"");
         expectKeys(j, path, {"type", "settings"});
         BehaviourData b;
-        b.path = path;
-        b.type = text(member(j, "type", path), path + "/type");
+        b.path = path.str();
+        b.type = text(member(j, "type", path), At(path, "type"));
         auto instance = registry_.create(b.type);
-        if (!instance) fail(path + "/type", "unknown behaviour type '" + b.type + "'");
+        if (!instance) fail(At(path, "type"), "unknown behaviour type '" + b.type + "'");
         if (instance->onePerScene()) {
-            const auto [first, fresh] = controllers_.emplace(b.type, path);
+            const auto [first, fresh] = controllers_.emplace(b.type, path.str());
             if (!fresh) fail(path, "a second '" + b.type + "' in this scene; the first is at " + first->second);
         }
         if (j.contains("settings")) {
-            if (!j["settings"].is_object()) fail(path + "/settings", "expected an object");
+            if (!j["settings"].is_object()) fail(At(path, "settings"), "expected an object");
             b.settings = j["settings"];
         }
-        Settings settings(b.settings, file_, path + "/settings");
+        Settings settings(b.settings, file_, At(path, "settings").str());
         instance->configure(settings);
         settings.finish();
         return b;
     }
 
     template <class T>
-    void component(const json& j, const char* key, const std::string& path, std::optional<T>& out,
-                   T (Reader::*read)(const json&, const std::string&) const) const {
+    void component(const json& j, const char* key, const At& path, std::optional<T>& out,
+                   T (Reader::*read)(const json&, const At&) const) const {
         if (!j.contains(key)) return;
-        const std::string at = path + "/" + key;
+        const At at(path, key);
         if (!j[key].is_object()) fail(at, "expected an object");
         out = (this->*read)(j[key], at);
     }
 
-    ObjectData object(const json& j, const std::string& path, int depth) {
+    ObjectData object(const json& j, const At& path, int depth) {
         if (depth > kMaxNesting) fail(path, "objects nested deeper than " + std::to_string(kMaxNesting));
         if (!j.is_object()) fail(path, "expected an object");
         expectKeys(j, path,
                    {"name", "position", "rotation", "scale", "active", "sprite", "sound", "particles", "collider",
                     "button", "image", "text", "behaviours", "children"});
         ObjectData o;
-        o.path = path;
-        o.name = text(member(j, "name", path), path + "/name");
-        if (o.name.empty()) fail(path + "/name", "expected a name");
-        if (!names_.insert(o.name).second) fail(path + "/name", "duplicate object name '" + o.name + "'");
-        if (j.contains("position")) o.position = vec3(j["position"], path + "/position");
+        o.path = path.str();
+        o.name = text(member(j, "name", path), At(path, "name"));
+        if (o.name.empty()) fail(At(path, "name"), "expected a name");
+        if (!names_.insert(o.name).second) fail(At(path, "name"), "duplicate object name '" + o.name + "'");
+        if (j.contains("position")) o.position = vec3(j["position"], At(path, "position"));
         if (j.contains("rotation"))
-            o.rotation = j["rotation"].is_number() ? Vec3{0, 0, number(j["rotation"], path + "/rotation")}
-                                                   : vec3(j["rotation"], path + "/rotation");
+            o.rotation = j["rotation"].is_number() ? Vec3{0, 0, number(j["rotation"], At(path, "rotation"))}
+                                                   : vec3(j["rotation"], At(path, "rotation"));
         if (j.contains("scale")) {
-            o.scale = vec3(j["scale"], path + "/scale");
+            o.scale = vec3(j["scale"], At(path, "scale"));
             if (j["scale"].size() == 2) o.scale.z = 1;
         }
-        if (j.contains("active")) o.active = flag(j["active"], path + "/active");
+        if (j.contains("active")) o.active = flag(j["active"], At(path, "active"));
         component(j, "sprite", path, o.sprite, &Reader::sprite);
         component(j, "sound", path, o.sound, &Reader::sound);
         component(j, "particles", path, o.particles, &Reader::particles);
@@ -260,19 +283,19 @@ private:
         component(j, "text", path, o.text, &Reader::label);
         if (j.contains("behaviours")) {
             const json& list = j["behaviours"];
-            if (!list.is_array()) fail(path + "/behaviours", "expected an array");
+            if (!list.is_array()) fail(At(path, "behaviours"), "expected an array");
             std::set<std::string> types;
             for (std::size_t i = 0; i < list.size(); ++i) {
-                o.behaviours.push_back(behaviour(list[i], path + "/behaviours/" + std::to_string(i)));
+                o.behaviours.push_back(behaviour(list[i], At(At(path, "behaviours"), i)));
                 if (!types.insert(o.behaviours.back().type).second)
-                    fail(path + "/behaviours/" + std::to_string(i), "duplicate behaviour '" + o.behaviours.back().type + "'");
+                    fail(At(At(path, "behaviours"), i), "duplicate behaviour '" + o.behaviours.back().type + "'");
             }
         }
         if (j.contains("children")) {
             const json& list = j["children"];
-            if (!list.is_array()) fail(path + "/children", "expected an array");
+            if (!list.is_array()) fail(At(path, "children"), "expected an array");
             for (std::size_t i = 0; i < list.size(); ++i)
-                o.children.push_back(object(list[i], path + "/children/" + std::to_string(i), depth + 1));
+                o.children.push_back(object(list[i], At(At(path, "children"), i), depth + 1));
         }
         return o;
     }

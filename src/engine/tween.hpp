@@ -56,31 +56,42 @@ using BehaviourId = std::uint64_t;
 
 class GameObject;
 
-// A running tween. `clock` counts unpaused seconds since the request; the tween starts once
-// the clock passes the delay, reading its start values then. What every frame's step reads fits
-// in the first cache line, with the request's fields it needs copied there when it is made.
-struct alignas(64) Tween {
-    GameObject* object = nullptr;
+// A tween as the engine reports it (GameObject::tweens): how far it has got, its request and the
+// engine's bookkeeping. `clock` counts unpaused seconds since the request; the tween starts once
+// the clock passes the delay, reading its start values then. The frame's step works on the
+// TweenMotion beside it, and this record is brought up to date from that whenever it is asked for.
+struct Tween {
     double clock = 0;
     double passLength = 0;
-    double delay = 0;
     Vec3 from, to;
     bool started = false;
     bool paused = false;
     bool finished = false;  // reached its end; the completion is due on a later frame
     bool dropped = false;
-    TweenKind kind = TweenKind::Move;
-    Ease ease = Ease::OutExpo;
-    Loop loop = Loop::None;
-    std::uint8_t writes = 0;  // kWritesX, kWritesY, kWritesZ, kWritesLocal; kFresh until its first frame
-    static constexpr std::uint8_t kWritesX = 1, kWritesY = 2, kWritesZ = 4, kWritesAll = 7, kWritesLocal = 8,
-                                  kFresh = 16;
 
     std::uint32_t objectId = 0;  // the engine keeps its tweens ordered by object, then request
     std::uint64_t createdFrame = 0;
     std::uint64_t serial = 0;
     BehaviourId owner = 0;  // whose method `onComplete` names
     TweenRequest request;
+};
+
+// What a frame's step reads of one tween, in one dense array, with the request's fields it needs
+// copied in when the tween is made. The clock, which it writes, is kept apart.
+struct TweenMotion {
+    double passLength = 0;
+    double delay = 0;
+    Vec3 from, to;
+    std::uint32_t slot = 0;  // of the object's placement in Transforms
+    std::uint8_t state = kFresh;
+    std::uint8_t writes = 0;
+    TweenKind kind = TweenKind::Move;
+    Ease ease = Ease::OutExpo;
+    Loop loop = Loop::None;
+
+    static constexpr std::uint8_t kStarted = 1, kPaused = 2, kFinished = 4, kDropped = 8,
+                                  kFresh = 16;  // until its first frame
+    static constexpr std::uint8_t kWritesX = 1, kWritesY = 2, kWritesZ = 4, kWritesAll = 7, kWritesLocal = 8;
 };
 
 }  // namespace engine

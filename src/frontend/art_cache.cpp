@@ -35,6 +35,14 @@ void ArtCache::clear() {
 }
 
 void ArtCache::dropUnusedByScene() {
+    if (defer_)
+        dropPending_ = true;
+    else
+        drop();
+}
+
+void ArtCache::drop() {
+    dropPending_ = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.scene == scene_) {
             ++it;
@@ -65,7 +73,8 @@ SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
     SDL_Texture* t = makeTexture(renderer_, *raster.image);
     if (t) {
         const long long pixels = static_cast<long long>(size.width) * size.height;
-        textures_.emplace(Key{std::string(art), size.width, size.height}, Entry{t, scene_, pixels});
+        textures_.emplace(Key{std::string(art), size.width, size.height},
+                          Entry{t, scene_, pixels, frame_, makingDeferred_});
         pixels_ += pixels;
     }
     return t;
@@ -83,20 +92,42 @@ SDL_Texture* ArtCache::standIn(std::string_view art, RasterSize size) {
         }
     }
     if (!nearest) return nullptr;
-    const auto wanted = std::find_if(deferred_.begin(), deferred_.end(),
-                                     [&](const auto& d) { return d.first == art && d.second == size; });
-    if (wanted == deferred_.end()) deferred_.emplace_back(std::string(art), size);
+    const auto wanted = std::find_if(deferred_.begin(), deferred_.end(), [&](const auto& d) { return d.first == art; });
+    if (wanted == deferred_.end())
+        deferred_.emplace_back(std::string(art), size);
+    else
+        wanted->second = size;
     return keep(*nearest).texture;
 }
 
 void ArtCache::makeDeferred(std::chrono::steady_clock::time_point deadline) {
+    if (dropPending_) drop();
     AtOnce atOnce(*this);
+    makingDeferred_ = true;
     std::size_t made = 0;
     while (made < deferred_.size() && std::chrono::steady_clock::now() < deadline) {
-        texture(deferred_[made].first, deferred_[made].second);
+        const auto& [art, size] = deferred_[made];
+        if (texture(art, size)) dropOtherMidPlaySizes(art, size);
         ++made;
     }
+    makingDeferred_ = false;
     deferred_.erase(deferred_.begin(), deferred_.begin() + static_cast<std::ptrdiff_t>(made));
+}
+
+// A scene's own sizes stay for the scene: another object may be shown at one of them later.
+void ArtCache::dropOtherMidPlaySizes(std::string_view art, RasterSize kept) {
+    for (auto it = textures_.lower_bound(Lookup{art, std::numeric_limits<int>::min(), 0});
+         it != textures_.end() && std::get<0>(it->first) == art;) {
+        const Entry& entry = it->second;
+        if (!entry.midPlay || entry.frame == frame_ ||
+            RasterSize{std::get<1>(it->first), std::get<2>(it->first)} == kept) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(entry.texture);
+        pixels_ -= entry.pixels;
+        it = textures_.erase(it);
+    }
 }
 
 // Bitmaps (PNG and the like, as ad images may be) are loaded once at their own size.

@@ -4,6 +4,7 @@
 // (common/placeholder.svg, else a magenta checker) and reported once per file on stderr.
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,18 +39,26 @@ public:
     std::optional<float> aspect(std::string_view art);
     // SVG rasterisations so far, placeholders included.
     long long rasterisations() const { return rasterisations_; }
+    // The rasters held now.
+    std::size_t rasters() const { return textures_.size(); }
 
-    // A scene's art is all looked up as it loads; what it did not look up belongs to scenes gone
-    // and is dropped then, so that a long play holds about two scenes' art, not every scene's.
+    // A scene's art is all looked up in its first frame (with the overlays' over it); what that
+    // frame did not look up belongs to scenes gone and is dropped then, so that a long play holds
+    // about two scenes' art, not every scene's.
     void startScene() { ++scene_; }
     void dropUnusedByScene();
 
     // While on, a raster missing mid-play (an object scaled to a new size) is stood in for by the
     // nearest size of the same art already made, and made later by makeDeferred(), in a frame's
-    // spare time. The window defers; headless pictures do not, so theirs stay exact.
+    // spare time; so are the rasters dropped let go of, which takes a millisecond for a
+    // background. The window defers; headless pictures do not, so theirs stay exact.
     void setDeferMissing(bool defer) { defer_ = defer; }
-    // Makes the rasters stood in for so far, until `deadline` passes.
+    // Lets go of what was dropped, then makes the rasters stood in for so far, until `deadline`:
+    // for each art only the size wanted last, as an object scaled in passes through many. Sizes
+    // made so before it that the last frame did not draw are let go of as the new one is made.
     void makeDeferred(std::chrono::steady_clock::time_point deadline);
+    // At the start of each painted frame: what is looked up from then on is what it draws.
+    void startFrame() { ++frame_; }
     // Within its life, missing art is rasterised at once even where deferring: a scene's art as
     // it loads, and the next scene's ahead.
     class AtOnce {
@@ -73,6 +82,7 @@ private:
     SDL_Texture* placeholderTexture(RasterSize size);
     void warnOnce(const std::string& what, const std::string& message);
     void clear();
+    void drop();
 
     SDL_Renderer* renderer_;
     std::string folder_;
@@ -80,14 +90,21 @@ private:
         SDL_Texture* texture;
         unsigned scene;  // the last scene that looked it up
         long long pixels;
+        std::uint64_t frame = 0;  // and the last frame
+        bool midPlay = false;     // made by makeDeferred
     };
     Entry& keep(Entry& entry) {
         entry.scene = scene_;
+        entry.frame = frame_;
         return entry;
     }
+    void dropOtherMidPlaySizes(std::string_view art, RasterSize kept);
     std::map<Key, Entry, ViewOrder<Lookup>> textures_;
     unsigned scene_ = 0;
+    std::uint64_t frame_ = 0;
     bool defer_ = false;
+    bool makingDeferred_ = false;
+    bool dropPending_ = false;
     std::vector<std::pair<std::string, RasterSize>> deferred_;
     std::map<std::pair<int, int>, SDL_Texture*> placeholders_;
     std::map<std::string, std::optional<float>, std::less<>> aspects_;

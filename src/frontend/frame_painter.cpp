@@ -1,10 +1,12 @@
 #include "frontend/frame_painter.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include <SDL.h>
 
 #include "engine/scene_error.hpp"
+#include "frontend/ahead_canvas.hpp"
 #include "frontend/overlay_canvas.hpp"
 
 namespace frontend {
@@ -18,6 +20,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer, const std::string& contentFol
       scene_(renderer, art_, text_, &buffers_) {}
 
 ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height, std::span<Overlay* const> overlays) {
+    art_.startFrame();
     buffers_.beginFrame();
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -34,33 +37,74 @@ ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height
 
     const engine::Vec2 viewport{static_cast<float>(view.w), static_cast<float>(view.h)};
     viewport_ = viewport;
-    scene_.draw(engine, viewport);
+    const bool sceneStarted = scene_.draw(engine, viewport);
     SdlOverlayCanvas canvas(renderer_, text_, art_, engine.collections(), viewport, &buffers_);
     for (Overlay* overlay : overlays) overlay->draw(canvas);
+    // Only once the overlays, drawn over every scene, have looked up their art for this one too.
+    if (sceneStarted) art_.dropUnusedByScene();
     return view;
 }
 
-void FramePainter::prepareAhead(const engine::Engine& engine, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+void FramePainter::prepareAhead(const engine::Engine& engine, double seconds, std::span<const int> next,
+                                std::span<const SpriteSwaps> swaps, std::span<Overlay* const> overlays) {
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     art_.makeDeferred(deadline);
     const ArtCache::AtOnce atOnce(art_);
-    const int next = engine.sceneIndex() + 1;
-    if (next <= 0 || next >= engine.sceneCount() || viewport_.y <= 0) return;
-    const float pixelsPerUnit = ahead_ ? ViewMapping{ahead_->camera, viewport_}.pixelsPerUnit() : 0;
-    if (next != aheadScene_ || pixelsPerUnit != aheadPixelsPerUnit_) {
-        aheadScene_ = next;
-        aheadNext_ = 0;
-        try {
-            ahead_ = engine.readScene(next);
-        } catch (const engine::SceneError&) {
-            ahead_.reset();  // reported when the scene itself loads
-        }
-        aheadPixelsPerUnit_ = ahead_ ? ViewMapping{ahead_->camera, viewport_}.pixelsPerUnit() : 0;
+    if (viewport_.y <= 0) return;
+    if (swapsLoad_ != engine.sceneLoadFrame()) {
+        swapsLoad_ = engine.sceneLoadFrame();
+        overlaysMadeFor_ = {};
+        swapsMade_ = 0;
     }
-    if (!ahead_) return;
-    while (aheadNext_ < ahead_->objects.size() && std::chrono::steady_clock::now() < deadline)
-        scene_.prepare(ahead_->objects[aheadNext_++], {1, 1}, engine.collections(), aheadPixelsPerUnit_);
+    if (overlaysMadeFor_ != viewport_) {
+        overlaysMadeFor_ = viewport_;
+        AheadCanvas canvas(text_, art_, engine.collections(), viewport_);
+        for (Overlay* overlay : overlays) overlay->prepare(canvas);
+    }
+    const float pixelsPerUnit = ViewMapping{engine.camera(), viewport_}.pixelsPerUnit();
+    std::size_t index = 0;
+    for (const SpriteSwaps& sprite : swaps)
+        for (const std::string_view name : sprite.names) {
+            if (index++ < swapsMade_) continue;
+            if (std::chrono::steady_clock::now() >= deadline) return;
+            scene_.prepareSwap(engine, sprite.object, name, pixelsPerUnit);
+            ++swapsMade_;
+        }
+    const int following = engine.sceneIndex() + 1;
+    if (next.empty()) next = {&following, 1};
+    std::erase_if(ahead_, [&](const Ahead& a) { return std::find(next.begin(), next.end(), a.scene) == next.end(); });
+    for (const int scene : next) {
+        if (scene < 0 || scene >= engine.sceneCount() || scene == engine.sceneIndex()) continue;
+        Ahead& a = ahead(engine, scene);
+        if (!a.data) continue;
+        while (a.next < a.data->objects.size()) {
+            if (std::chrono::steady_clock::now() >= deadline) return;
+            scene_.prepare(a.data->objects[a.next++], {1, 1}, engine.collections(), a.pixelsPerUnit);
+        }
+    }
+}
+
+// The scene's file is read once, and its art prepared again from the start when the view's scale changes.
+FramePainter::Ahead& FramePainter::ahead(const engine::Engine& engine, int scene) {
+    auto it = std::find_if(ahead_.begin(), ahead_.end(), [scene](const Ahead& a) { return a.scene == scene; });
+    if (it == ahead_.end()) {
+        Ahead& a = ahead_.emplace_back();
+        a.scene = scene;
+        try {
+            a.data = engine.readScene(scene);
+        } catch (const engine::SceneError&) {
+            a.data.reset();  // reported when the scene itself loads
+        }
+        it = ahead_.end() - 1;
+    }
+    const float pixelsPerUnit = it->data ? ViewMapping{it->data->camera, viewport_}.pixelsPerUnit() : 0;
+    if (pixelsPerUnit != it->pixelsPerUnit) {
+        it->pixelsPerUnit = pixelsPerUnit;
+        it->next = 0;
+    }
+    return *it;
 }
 
 }  // namespace frontend

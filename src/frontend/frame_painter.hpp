@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "frontend/art_cache.hpp"
@@ -34,10 +35,13 @@ public:
     const ArtCache& art() const { return art_; }
 
     // Rasterises, for about `seconds`, the art stood in for mid-play (ArtCache::setDeferMissing),
-    // then art of the scene after the current one (by build index) at the size of the last paint,
-    // so that it is ready when that scene loads. The loading pause and every station's quieter
-    // frames thus make the next station's art.
-    void prepareAhead(const engine::Engine& engine, double seconds);
+    // then, once a scene, what the `overlays` may soon show (Overlay::prepare) and the art its
+    // `swaps` may show, then art of the scenes that may come after the current one at the size of
+    // the last paint, so that it is ready when one of them loads: `next`, in that order, or else
+    // the scene after the current one by build index. The loading pause and every station's
+    // quieter frames thus make the next station's art.
+    void prepareAhead(const engine::Engine& engine, double seconds, std::span<const int> next = {},
+                      std::span<const SpriteSwaps> swaps = {}, std::span<Overlay* const> overlays = {});
 
 private:
     SDL_Renderer* renderer_;
@@ -47,11 +51,20 @@ private:
     TextCache text_;
     SceneDrawer scene_;
     engine::Vec2 viewport_;
-    // The scene being prepared ahead and how far: its top-level objects before `aheadNext_` are done.
-    int aheadScene_ = -1;
-    float aheadPixelsPerUnit_ = 0;
-    std::optional<engine::SceneData> ahead_;
-    std::size_t aheadNext_ = 0;
+    // A scene being prepared ahead and how far: its top-level objects before `next` are done.
+    struct Ahead {
+        int scene = -1;
+        float pixelsPerUnit = 0;
+        std::optional<engine::SceneData> data;
+        std::size_t next = 0;
+    };
+    Ahead& ahead(const engine::Engine& engine, int scene);
+    // For which load of the current scene (its frame) the overlays have made theirs, at which
+    // view size, and how many of its swaps are made.
+    std::uint64_t swapsLoad_ = ~std::uint64_t{0};
+    engine::Vec2 overlaysMadeFor_;
+    std::size_t swapsMade_ = 0;
+    std::vector<Ahead> ahead_;
 };
 
 }  // namespace frontend

@@ -99,10 +99,13 @@ std::string FrameStats::report() const {
     allocations("SDL", [](const FrameSample& s) { return s.sdlAllocations; });
     long long first = 0, later = 0;
     const FrameSample* slowestSwitch = nullptr;
+    std::string switches;
     for (std::size_t i = 0; i < samples_.size(); ++i) {
         const bool switched = i > 0 && samples_[i].scene != samples_[i - 1].scene;
         (i == 0 || switched ? first : later) += samples_[i].rasterisations;
-        if (switched && (!slowestSwitch || samples_[i].total() > slowestSwitch->total())) slowestSwitch = &samples_[i];
+        if (!switched) continue;
+        switches += line(" %.1f (%d)", samples_[i].total(), samples_[i].scene);
+        if (!slowestSwitch || samples_[i].total() > slowestSwitch->total()) slowestSwitch = &samples_[i];
     }
     const float median = percentile(sortedBy(samples_, [](const FrameSample& s) { return s.total(); }), 0.5);
     if (slowestSwitch) {
@@ -122,6 +125,7 @@ std::string FrameStats::report() const {
             text += line("    %.1f times the median frame, %.1f times that of the scene's next %zu frames\n", timesMedian,
                          sceneMedian > 0 ? slowestSwitch->total() / sceneMedian : 0.0f, after.size());
     }
+    if (!switches.empty()) text += "  scene switches, ms (into scene):" + switches + "\n";
     text += line("  rasterisations %lld in the first frame of a scene, %lld in later frames\n", first, later);
     text += line("  peak RSS %.1f MB\n", peakRssMegabytes());
     text += line("  start-up %.1f ms to the end of the first frame\n", startUpMs_);

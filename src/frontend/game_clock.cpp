@@ -9,6 +9,12 @@ namespace frontend {
 int FixedStep::advance(double realDt, bool paused) {
     if (paused) {
         owed_ = 0;  // a pause must not be made up for on return
+        resuming_ = true;
+        return 0;
+    }
+    if (resuming_) {
+        // This frame's real time began while still paused (a paused window idles between frames).
+        resuming_ = false;
         return 0;
     }
     owed_ = std::min(owed_ + std::max(realDt, 0.0), kMaxCatchUp * kStep);

@@ -11,11 +11,13 @@ public:
     static constexpr double kStep = 1.0 / 60;
     static constexpr int kMaxCatchUp = 5;  // steps per frame at most; older time is dropped
 
-    // The number of steps of kStep to run for `realDt` seconds of real time.
+    // The number of steps of kStep to run for `realDt` seconds of real time. The first frame
+    // after a pause runs none: its real time was spent paused.
     int advance(double realDt, bool paused);
 
 private:
     double owed_ = 0;
+    bool resuming_ = false;
 };
 
 // Whether the app is away (its window minimised or hidden, or the app in the background), and

@@ -76,6 +76,15 @@ void PointerRouter::handle(const PointerEvent& event, std::span<Overlay* const> 
     }
 }
 
+void PointerRouter::letGo() {
+    constexpr engine::Vec2 kNowhere{-1e9f, -1e9f};  // off every overlay's buttons
+    if (captor_) {
+        captor_->drag(kNowhere);
+        std::exchange(captor_, nullptr)->release(kNowhere);
+    }
+    if (down_) handle({PointerAction::Release, position_}, {}, {1, 1});
+}
+
 void PointerRouter::stepped() {
     pressUnseen_ = false;
     if (releasePending_) {

@@ -48,6 +48,9 @@ public:
     // After each engine step: a release that came before the step saw the press now takes effect,
     // so a tap shorter than a frame is still a tap.
     void stepped();
+    // The focus went elsewhere mid-press, so no release will come: the game's press ends where
+    // the pointer is, and an overlay's held button lets go untapped.
+    void letGo();
 
 private:
     engine::Vec2 position_;

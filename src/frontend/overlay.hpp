@@ -42,6 +42,9 @@ class Overlay {
 public:
     virtual ~Overlay() = default;
     virtual void draw(OverlayCanvas& canvas) = 0;
+    // What the overlay may soon show, drawn in spare time on a canvas that only makes its texts
+    // and art, so that the frame it first comes up in (often a scene's first) does not.
+    virtual void prepare(OverlayCanvas&) {}
     // A press at `at`; true when the overlay takes it, and then the game never sees that press.
     virtual bool click(engine::Vec2 at) = 0;
     // The pointer moving and letting go after a press the overlay took.

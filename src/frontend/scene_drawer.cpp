@@ -31,11 +31,11 @@ engine::Vec2 fitInside(engine::Vec2 box, float aspect) {
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextCache& text, CopyBuffers* buffers)
     : renderer_(renderer), buffers_(buffers), art_(art), text_(text), bitmaps_(renderer), particles_(renderer, art) {}
 
-void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
+bool SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     const ViewMapping view{engine.camera(), viewport};
-    if (engine.sceneLoadFrame() != preparedLoad_ || engine.sceneIndex() != preparedScene_ ||
-        view.pixelsPerUnit() != preparedPixelsPerUnit_)
-        prepare(engine, view);
+    const bool prepared = engine.sceneLoadFrame() != preparedLoad_ || engine.sceneIndex() != preparedScene_ ||
+                          view.pixelsPerUnit() != preparedPixelsPerUnit_;
+    if (prepared) prepare(engine, view);
 
     const engine::Colour bg = engine.sceneData().background;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -57,6 +57,7 @@ void SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
         if (object->text) drawText(*object, view);
     }
     bitmaps_.prune();
+    return prepared;
 }
 
 void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view) {
@@ -74,7 +75,6 @@ void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view)
         if (object->image) imageTexture(*object->image, view.pixelsPerUnit(), scale, drawn);
         if (object->particles) particles_.prepare(*object->particles, view.pixelsPerUnit());
     }
-    art_.dropUnusedByScene();
 }
 
 void SceneDrawer::prepare(const engine::ObjectData& object, engine::Vec2 worldScale,
@@ -86,6 +86,16 @@ void SceneDrawer::prepare(const engine::ObjectData& object, engine::Vec2 worldSc
     if (object.image) imageTexture(*object.image, pixelsPerUnit, scale, drawn);
     if (object.particles) particles_.prepare(*object.particles, pixelsPerUnit);
     for (const engine::ObjectData& child : object.children) prepare(child, scale, collections, pixelsPerUnit);
+}
+
+void SceneDrawer::prepareSwap(const engine::Engine& engine, std::string_view object, std::string_view name,
+                              float pixelsPerUnit) {
+    const engine::GameObject* found = engine.tryFind(object);
+    if (!found || !found->sprite || found->sprite->collection.empty()) return;
+    engine::Sprite swapped = *found->sprite;
+    swapped.name.assign(name);
+    spriteTexture(swapped, engine.collections(),
+                  rasterSize(swapped.size, pixelsPerUnit, axisScale(found->worldMatrix())));
 }
 
 SDL_Texture* SceneDrawer::spriteTexture(const engine::Sprite& sprite, const engine::SpriteCollections& collections,

@@ -4,6 +4,8 @@
 // (not active, themselves or through a parent) are not drawn. The button the pointer holds is
 // drawn pressed, with its children.
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -20,6 +22,13 @@ namespace frontend {
 
 class CopyBuffers;
 
+// A sprite that a step of its scene swaps to other art of its own collection (a car painted):
+// the names it may take.
+struct SpriteSwaps {
+    std::string_view object;
+    std::span<const std::string_view> names;
+};
+
 class SceneDrawer {
 public:
     // `buffers`, where given, draw scaled and turned art (drawQuad).
@@ -27,13 +36,16 @@ public:
 
     // Into the renderer's current viewport, which is the view of `viewport` pixels. The first draw
     // of a scene rasterises all its art at the sizes it stands at (prepare), so that later frames
-    // find it made.
-    void draw(const engine::Engine& engine, engine::Vec2 viewport);
+    // find it made; it returns true, and the art cache has started the scene (ArtCache::startScene).
+    bool draw(const engine::Engine& engine, engine::Vec2 viewport);
     // Rasterises the art of every object of the scene, shown or not, at its present size.
     void prepare(const engine::Engine& engine, const ViewMapping& view);
     // Rasterises what one object of a scene file will draw, at its `worldScale`, and its children's.
     void prepare(const engine::ObjectData& object, engine::Vec2 worldScale, const engine::SpriteCollections& collections,
                  float pixelsPerUnit);
+    // Rasterises the art `name` of its collection that a sprite of the scene may be swapped to,
+    // at the sprite's present size.
+    void prepareSwap(const engine::Engine& engine, std::string_view object, std::string_view name, float pixelsPerUnit);
 
 private:
     SDL_Texture* spriteTexture(const engine::Sprite& sprite, const engine::SpriteCollections& collections,

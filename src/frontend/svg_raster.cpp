@@ -1,6 +1,5 @@
 #include "frontend/svg_raster.hpp"
 
-#include <cstring>
 #include <memory>
 
 #include <cairo.h>
@@ -53,7 +52,13 @@ Raster rasteriseSvg(const std::string& path, int width, int height) {
     Opened svg = open(path);
     if (!svg.handle) return {std::nullopt, svg.error};
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    // cairo draws straight into the image's own (cleared) pixels: no second full-size buffer
+    // to copy from, which for a background is megabytes more at the moment it is made.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride != width * 4) return {std::nullopt, "no raster of that width"};
+    Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, stride);
     cairo_t* cr = cairo_create(surface);
     // The art fills the sprite's rectangle: a document with a size of its own is stretched to
     // it rather than fitted with margins.
@@ -67,21 +72,15 @@ Raster rasteriseSvg(const std::string& path, int width, int height) {
     const bool drawn = rsvg_handle_render_document(svg.handle.get(), cr, &viewport, &error);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
 
     Raster result;
     if (!drawn) {
         result.error = takeMessage(error, "cannot draw the document");
     } else {
-        Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&image.pixels[static_cast<std::size_t>(y) * width], data + static_cast<std::ptrdiff_t>(y) * stride,
-                        static_cast<std::size_t>(width) * 4);
         unpremultiply(image.pixels);
         result.image = std::move(image);
     }
-    cairo_surface_destroy(surface);
     return result;
 }
 

@@ -23,6 +23,7 @@ TextTexture TextCache::get(std::string_view text, FontFace face, int pixelSize, 
     if (text.empty() || pixelSize <= 0) return {};
     if (auto it = textures_.find(Lookup{text, face, pixelSize, wrapWidth}); it != textures_.end()) return it->second;
     if (textures_.size() >= kMaxEntries) clear();
+    ++renders_;
 
     TTF_Font* font = fonts_.get(face, pixelSize);
     const SDL_Color white{255, 255, 255, 255};

@@ -32,6 +32,8 @@ public:
     TextTexture get(std::string_view text, FontFace face, int pixelSize, int wrapWidth = 0);
     // Pixel size of the text as get() would render it, without rendering.
     std::pair<int, int> measure(const std::string& text, FontFace face, int pixelSize);
+    // Texts set so far.
+    long long renders() const { return renders_; }
 
 private:
     using Key = std::tuple<std::string, FontFace, int, int>;
@@ -41,6 +43,7 @@ private:
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     std::map<Key, TextTexture, ViewOrder<Lookup>> textures_;
+    long long renders_ = 0;
 };
 
 }  // namespace frontend

@@ -15,6 +15,7 @@
 #include "frontend/debug_overlay.hpp"
 #include "frontend/display_check.hpp"
 #include "frontend/pause_card.hpp"
+#include "frontend/raster_memory.hpp"
 #include "frontend/sdl_allocations.hpp"
 #include "frontend/speaker_button.hpp"
 #include "frontend/window_icon.hpp"
@@ -62,6 +63,7 @@ struct Session {
     PointerRouter pointer;
     WindowGeometry geometry;
     bool running = true;
+    int nextScene = 0;
 
     Session(engine::Engine& e, const FrameHooks& h, SDL_Window* w, SDL_Renderer* r, const WindowOptions& options)
         : engine(e), hooks(h), window(w), renderer(r), painter(r, options.contentFolder),
@@ -92,6 +94,7 @@ struct Session {
 
     void handle(const SDL_Event& event) {
         lifecycle.handle(event);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer.letGo();
         if (event.type == SDL_QUIT) {
             running = false;
         } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
@@ -153,6 +156,16 @@ struct Session {
         if (pauseCard.quitChosen() || (hooks.stop && hooks.stop())) running = false;
     }
 
+    std::span<const int> scenesAfter() {
+        if (hooks.scenesAfter) return hooks.scenesAfter(engine.sceneIndex());
+        nextScene = engine.sceneIndex() + 1;
+        return {&nextScene, nextScene < engine.sceneCount() ? 1u : 0u};
+    }
+
+    std::span<const SpriteSwaps> spriteSwaps() const {
+        return hooks.spriteSwaps ? hooks.spriteSwaps(engine.sceneIndex()) : std::span<const SpriteSwaps>{};
+    }
+
     void run() {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -165,12 +178,14 @@ struct Session {
             const double realDt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
             last = now;
             frame(realDt);
+            if (!running) break;  // no art for a scene that will not come
             // Without vsync (software renderer, or minimised) keep to about 60 frames a second;
             // a paused window's picture stands still, and ten a second will do. Half of what is
             // left of a frame goes to art wanted soon (FramePainter::prepareAhead).
             const double budget = lifecycle.paused() ? 0.1 : kFrameBudget;
             const double left = budget - static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (!lifecycle.away() && left > kLeastAheadSeconds) painter.prepareAhead(engine, left / 2);
+            if (!lifecycle.away() && left > kLeastAheadSeconds)
+                painter.prepareAhead(engine, left / 2, scenesAfter(), spriteSwaps(), overlays);
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
         }
@@ -200,6 +215,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
         countSdlAllocations();
         hooks.stats->setSdlCounter(sdlAllocations);
     }
+    returnRastersToTheSystem();
     VideoSubsystem video;
     if (!video.up) {
         std::cerr << "tinkerlane: error: no video (" << SDL_GetError() << ")\n";

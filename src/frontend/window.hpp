@@ -16,6 +16,7 @@
 // game's sound and music are paused.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "frontend/debug_overlay.hpp"
 #include "frontend/frame_stats.hpp"
 #include "frontend/overlay.hpp"
+#include "frontend/scene_drawer.hpp"
 
 namespace frontend {
 
@@ -44,6 +46,11 @@ struct FrameHooks {
     DropLinkSource dropLinks;                        // for the debug overlay, if the game has them
     std::function<void()> saveRecording;             // F9
     std::function<void()> reloadScene;               // F5
+    // The scenes the current one can load, whose art is made in its spare time; the next by
+    // build index when unset.
+    std::function<std::span<const int>(int scene)> scenesAfter;
+    // The scene's sprites that its steps swap to other art, made likewise; none when unset.
+    std::function<std::span<const SpriteSwaps>(int scene)> spriteSwaps;
 };
 
 // Runs until quit; returns the exit code (0 on a normal quit, 1 when the window or renderer

@@ -3,6 +3,11 @@
 
 #include "app/ad_overlay.hpp"
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace app {
@@ -80,6 +85,55 @@ TEST(AdOverlay, TheCloseButtonActsOnAReleaseOverItAndNotAfterASlideOff) {
     ads.overlay.release(kButton);
     EXPECT_FALSE(ads.sim.isCovering());
     EXPECT_FALSE(ads.overlay.click(kButton)) << "with the ad gone, presses go to the game";
+}
+
+// The texts an overlay asks for, with their size and weight.
+struct TextLog : frontend::OverlayCanvas {
+    std::set<std::tuple<std::string, float, frontend::TextWeight>> texts;
+    engine::Vec2 size() const override { return {1280, 720}; }
+    void fillRoundedRect(const frontend::OverlayRect&, float, engine::Colour) override {}
+    void text(std::string_view text, const frontend::OverlayRect&, float size, engine::Colour,
+              frontend::TextWeight weight, frontend::TextAlign) override {
+        texts.emplace(std::string(text), size, weight);
+    }
+    engine::Vec2 measureText(std::string_view, float, frontend::TextWeight) override { return {}; }
+    void sprite(const std::string&, const std::string&, const frontend::OverlayRect&, engine::Colour) override {}
+};
+
+TEST(AdOverlay, AFullScreenAdsFirstFrameFindsItsTextsSetAheadAndItsLabelsFontReady) {
+    Ads ads;
+    TextLog ahead;
+    ads.overlay.prepare(ahead);
+    auto check = [&](const char* which) {
+        TextLog drawn;
+        ads.overlay.draw(drawn);
+        ASSERT_FALSE(drawn.texts.empty()) << which;
+        for (const auto& [text, size, weight] : drawn.texts) {
+            if (text.starts_with("Test Ad: ")) {
+                EXPECT_TRUE(std::any_of(ahead.texts.begin(), ahead.texts.end(),
+                                        [&](const auto& a) {
+                                            return std::get<0>(a).starts_with("Test Ad: ") && std::get<1>(a) == size &&
+                                                   std::get<2>(a) == weight;
+                                        }))
+                    << which << ": the label's font";
+                for (char c : text)
+                    EXPECT_TRUE(std::any_of(ahead.texts.begin(), ahead.texts.end(),
+                                            [&](const auto& a) {
+                                                return std::get<0>(a).starts_with("Test Ad: ") &&
+                                                       std::get<0>(a).find(c) != std::string::npos;
+                                            }))
+                        << which << ": '" << c << "' of " << text;
+                continue;
+            }
+            EXPECT_TRUE(ahead.texts.contains({text, size, weight})) << which << ": " << text;
+        }
+    };
+    ads.sim.show();
+    check("Pellora, its countdown just begun");
+    ads.sim.update(kPelloraCountdown);
+    ads.overlay.back();
+    ads.interstitial->show();
+    check("AdMob");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and behaviours, which takes effect at the end of the frame.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,48 @@ TEST_F(LifecycleTest, AnObjectRemovedDuringAFrameStaysUntilTheEndOfThatFrame) {
     EXPECT_TRUE(foundLater);
     EXPECT_EQ(journalLines(), (Lines{"box ping @3", "box destroy @3"}));
     EXPECT_EQ(engine_->tryFind("box"), nullptr);
+}
+
+// Names need not be unique: a lookup finds the first made of that name still there.
+TEST_F(LifecycleTest, ALookupByASharedNameFindsTheFirstMadeUntilItGoes) {
+    engine::GameObject& first = object("box");
+    engine::GameObject& second = engine_->createObject("box");
+    EXPECT_EQ(engine_->tryFind("box"), &first);
+    engine::GameObject* duringFrame = nullptr;
+    during([&] {
+        engine_->destroy(first);
+        duringFrame = engine_->tryFind("box");
+    });
+    run(1);
+    EXPECT_EQ(duringFrame, &first);
+    EXPECT_EQ(engine_->tryFind("box"), &second);
+    engine_->createObject("box");
+    EXPECT_EQ(engine_->tryFind("box"), &second) << "one made later does not come first";
+    engine_->destroy(second);
+    run(1);
+    ASSERT_NE(engine_->tryFind("box"), nullptr);
+    EXPECT_NE(engine_->tryFind("box"), &second);
+}
+
+// What is worked out from which objects hold which behaviours may be kept while this stands still.
+TEST_F(LifecycleTest, TheCompositionVersionMovesWhenObjectsOrBehavioursComeOrGo) {
+    const struct {
+        const char* change;
+        std::function<void(engine::Engine&)> make;
+    } cases[] = {
+        {"an object made", [](engine::Engine& e) { e.createObject("late"); }},
+        {"a behaviour added", [](engine::Engine& e) { e.addBehaviour<Recorder>(e.find("box")); }},
+        {"a behaviour removed", [](engine::Engine& e) { e.removeBehaviour(*e.find("box").behaviour<Recorder>()); }},
+        {"an object destroyed", [](engine::Engine& e) { e.destroy(e.find("parent")); }},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t before = engine_->compositionVersion();
+        run(1);
+        EXPECT_EQ(engine_->compositionVersion(), before) << "a frame with no change, before " << c.change;
+        during([&] { c.make(*engine_); });
+        run(1);
+        EXPECT_NE(engine_->compositionVersion(), before) << c.change;
+    }
 }
 
 TEST_F(LifecycleTest, ChildrenGoWithTheirParent) {

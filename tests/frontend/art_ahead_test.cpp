@@ -51,6 +51,122 @@ TEST(ArtAhead, TheNextScenesArtIsReadyWhenItLoadsAndTheLastScenesIsLetGo) {
     EXPECT_EQ(painter.art().rasterisations(), 5) << "the box, let go with the first scene, is made again";
 }
 
+TEST(ArtAhead, EveryWayOutOfASceneIsReadyAndTheWayNotTakenIsLetGo) {
+    engine::Engine engine(twoScenes());
+    engine.boot(2);
+    SoftwareOutput output;
+    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
+    painter.paint(engine, 640, 360, {});
+    ASSERT_EQ(painter.art().rasterisations(), 1);  // the flag
+
+    painter.prepareAhead(engine, 10);
+    EXPECT_EQ(painter.art().rasterisations(), 1) << "by build index, nothing follows the last scene";
+    const int waysOut[] = {0, 1};
+    painter.prepareAhead(engine, 10, waysOut);
+    EXPECT_EQ(painter.art().rasterisations(), 5)
+        << "the first scene's box, the second's frame, badge and hidden sprite";
+
+    engine.loadScene(0);
+    engine.step(1.0 / 60);
+    painter.paint(engine, 640, 360, {});
+    EXPECT_EQ(painter.art().rasterisations(), 5) << "the box was ready";
+    engine.loadScene(1);
+    engine.step(1.0 / 60);
+    painter.paint(engine, 640, 360, {});
+    EXPECT_EQ(painter.art().rasterisations(), 8)
+        << "the second scene's art went with the scene that might have led there";
+}
+
+TEST(ArtAhead, ArtASpriteIsSwappedToIsMadeInSpareTimeAtItsSize) {
+    engine::Engine engine(twoScenes());
+    engine.boot();
+    SoftwareOutput output;
+    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
+    painter.art().setDeferMissing(true);
+    engine.find("box").setLocalScale({2, 2, 1});
+    painter.paint(engine, 640, 360, {});
+    ASSERT_EQ(painter.art().rasterisations(), 1);
+
+    constexpr std::string_view kColours[] = {"blue", "faint_green"};
+    const frontend::SpriteSwaps swaps[] = {{"box", kColours}, {"no_such_object", kColours}};
+    painter.prepareAhead(engine, 10, {}, swaps);
+    EXPECT_EQ(painter.art().rasterisations(), 1 + 2 + 3) << "both colours of the box, then the next scene";
+    painter.prepareAhead(engine, 10, {}, swaps);
+    EXPECT_EQ(painter.art().rasterisations(), 6) << "once a scene";
+
+    engine.find("box").setSprite("faint_green");
+    painter.paint(engine, 640, 360, {});
+    EXPECT_EQ(painter.art().rasterisations(), 6) << "the swapped sprite's first frame finds its art made";
+}
+
+// Stands for the speaker button: the same art over every scene.
+struct BadgeOverlay : frontend::Overlay {
+    void draw(frontend::OverlayCanvas& canvas) override { canvas.sprite("fixture", "blue", {10, 10, 60, 60}); }
+    bool click(engine::Vec2) override { return false; }
+    bool coversGame() const override { return false; }
+};
+
+TEST(ArtAhead, ArtDrawnOverEveryScenesStaysAcrossASwitch) {
+    engine::Engine engine(twoScenes());
+    engine.boot();
+    SoftwareOutput output;
+    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
+    BadgeOverlay badge;
+    frontend::Overlay* const overlays[] = {&badge};
+    painter.paint(engine, 640, 360, overlays);
+    painter.prepareAhead(engine, 10);
+    ASSERT_EQ(painter.art().rasterisations(), 1 + 1 + 3);
+
+    engine.loadScene(1);
+    engine.step(1.0 / 60);
+    painter.paint(engine, 640, 360, overlays);
+    EXPECT_EQ(painter.art().rasterisations(), 5)
+        << "the overlay's badge is not made again in the new scene's first frame";
+    engine.loadScene(0);
+    engine.step(1.0 / 60);
+    painter.paint(engine, 640, 360, overlays);
+    EXPECT_EQ(painter.art().rasterisations(), 6) << "only the box, let go with the first scene";
+}
+
+// Stands for a full-screen ad: what it shows once it comes up, and makes ahead.
+struct CardOverlay : frontend::Overlay {
+    bool up = false;
+    void draw(frontend::OverlayCanvas& canvas) override {
+        if (up) show(canvas);
+    }
+    void prepare(frontend::OverlayCanvas& canvas) override { show(canvas); }
+    void show(frontend::OverlayCanvas& canvas) {
+        canvas.fillRoundedRect({100, 100, 600, 400}, 20, {1, 1, 1, 1});
+        canvas.sprite("fixture", "wide", {120, 120, 200, 100});
+        canvas.text("TEST AD", {120, 300, 300, 60}, 40, {0, 0, 0, 1});
+        canvas.text("small print", {120, 380, 300, 30}, 18, {0, 0, 0, 1}, frontend::TextWeight::Regular);
+    }
+    bool click(engine::Vec2) override { return false; }
+    bool coversGame() const override { return up; }
+};
+
+TEST(ArtAhead, WhatAnOverlayMayShowIsMadeInSpareTimeAtTheSizesItIsDrawnAt) {
+    engine::Engine engine(twoScenes());
+    engine.boot();
+    SoftwareOutput output;
+    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
+    CardOverlay card;
+    frontend::Overlay* const overlays[] = {&card};
+    painter.paint(engine, 640, 360, overlays);
+    ASSERT_EQ(painter.text().renders(), 0);
+    painter.prepareAhead(engine, 10, {}, {}, overlays);
+    EXPECT_EQ(painter.text().renders(), 2);
+    const long long made = painter.art().rasterisations();
+    EXPECT_EQ(made, 1 + 1 + 3) << "the box, the card's picture, the next scene's three";
+
+    card.up = true;
+    painter.paint(engine, 640, 360, overlays);
+    EXPECT_EQ(painter.text().renders(), 2) << "the card's first frame sets no text";
+    EXPECT_EQ(painter.art().rasterisations(), made) << "nor rasterises";
+    painter.prepareAhead(engine, 10, {}, {}, overlays);
+    EXPECT_EQ(painter.text().renders(), 2) << "once a scene";
+}
+
 TEST(ArtAhead, WhereDeferringAnObjectScaledMidPlayIsDrawnFromItsRasterUntilSpareTimeMakesItsOwn) {
     engine::Engine engine(twoScenes());
     engine.boot();
@@ -68,6 +184,36 @@ TEST(ArtAhead, WhereDeferringAnObjectScaledMidPlayIsDrawnFromItsRasterUntilSpare
     EXPECT_EQ(painter.art().rasterisations(), 2 + 3) << "its new size once, then the next scene's three";
     painter.paint(engine, 640, 360, {});
     EXPECT_EQ(painter.art().rasterisations(), 5);
+}
+
+TEST(ArtAhead, AnObjectScaledInKeepsOnlyTheSizesItWasDrawnAtLately) {
+    engine::Engine engine(twoScenes());
+    engine.boot();
+    SoftwareOutput output;
+    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
+    painter.art().setDeferMissing(true);
+    painter.paint(engine, 640, 360, {});
+    painter.prepareAhead(engine, 10);
+    ASSERT_EQ(painter.art().rasters(), 1u + 3);  // the box, the next scene's three
+    engine::GameObject& box = engine.find("box");
+    auto scaleTo = [&](float s) {
+        box.setLocalScale({s, s, 1});
+        painter.paint(engine, 640, 360, {});
+    };
+
+    for (const float s : {1.5f, 2.0f, 2.5f, 3.0f, 3.5f}) {
+        const long long made = painter.art().rasterisations();
+        scaleTo(s);
+        painter.prepareAhead(engine, 10);
+        EXPECT_EQ(painter.art().rasterisations(), made + 1) << "its size at " << s << ", in spare time";
+        EXPECT_LE(painter.art().rasters(), 4u + 2) << "the size it stands at and the one drawn for it meanwhile";
+    }
+    const long long made = painter.art().rasterisations();
+    scaleTo(4.5f);
+    scaleTo(5.5f);
+    painter.prepareAhead(engine, 10);
+    EXPECT_EQ(painter.art().rasterisations(), made + 1) << "only the size wanted last";
+    EXPECT_EQ(painter.art().rasters(), 4u + 2);
 }
 
 }  // namespace

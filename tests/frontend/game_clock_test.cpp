@@ -46,6 +46,7 @@ TEST(FixedStep, NoStepsWhilePausedAndNoCatchUpAfter) {
     FixedStep clock;
     clock.advance(0.5 / 60, false);  // half a step owed before the pause
     EXPECT_EQ(stepsOver(clock, 1.0 / 60, 120, true), 0);
+    EXPECT_EQ(clock.advance(0.1, false), 0);  // a paused window's slow frame, ending as it resumes
     EXPECT_EQ(clock.advance(1.0 / 60, false), 1);
     EXPECT_EQ(clock.advance(0.5 / 60, false), 0);
 }
@@ -107,7 +108,7 @@ TEST(Lifecycle, MinimisingStopsGameTimeUntilRestored) {
     runFrames(600);
     EXPECT_EQ(scene.engine.now(), before);
     life.handle(windowEvent(SDL_WINDOWEVENT_RESTORED));
-    runFrames(30);
+    runFrames(31);  // the first frame's real time was spent minimised
     EXPECT_NEAR(scene.engine.now(), before + 0.5, 1e-9);
 }
 

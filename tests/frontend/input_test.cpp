@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "frontend/overlay_button.hpp"
+
 namespace frontend {
 namespace {
 
@@ -158,6 +160,42 @@ TEST(PointerRouter, ACoveringOverlaySwallowsEveryPressAndTheTopOneGoesFirst) {
     router.handle({PointerAction::Press, {320, 200}}, overlays, kViewport);
     EXPECT_FALSE(router.down());
     EXPECT_EQ(below.clicks, 0);
+}
+
+// An overlay holding one button that acts on release, as the ad's Close and the pause card do.
+struct ButtonOverlay : Overlay {
+    OverlayButton button;
+    int taps = 0;
+    void draw(OverlayCanvas&) override {}
+    bool click(engine::Vec2 at) override { return button.press(at); }
+    void drag(engine::Vec2 at) override { button.drag(at); }
+    void release(engine::Vec2 at) override { taps += button.release(at); }
+    bool coversGame() const override { return false; }
+};
+
+TEST(PointerRouter, LosingTheFocusMidPressLetsGoWithoutTapping) {
+    PointerRouter router;
+    router.handle({PointerAction::Press, {100, 50}}, {}, kViewport);
+    router.stepped();
+    router.letGo();  // a drag in the game ends where the pointer is
+    EXPECT_FALSE(router.down());
+
+    router.handle({PointerAction::Press, {100, 50}}, {}, kViewport);
+    router.letGo();  // a press no step has seen yet is still seen by one
+    EXPECT_TRUE(router.down());
+    router.stepped();
+    EXPECT_FALSE(router.down());
+
+    ButtonOverlay card;
+    card.button.area = {0, 0, 400, 400};
+    Overlay* overlays[] = {&card};
+    router.handle({PointerAction::Press, {50, 50}}, overlays, kViewport);
+    EXPECT_TRUE(card.button.pressed());
+    router.letGo();
+    EXPECT_FALSE(card.button.pressed());
+    router.handle({PointerAction::Release, {50, 50}}, overlays, kViewport);  // a late release, if one comes
+    EXPECT_EQ(card.taps, 0);
+    EXPECT_FALSE(router.down());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace ads::sdk {
@@ -80,19 +81,20 @@ TextureRef adChoicesLogo() {
     });
 }
 
-// Textures never change once made, so every ad of a colour shares them.
+// Textures never change once made, so every ad of a colour shares them; a colour's are made
+// when its first ad is, on whichever thread loads it.
 struct ColourTextures {
     TextureRef image;
     TextureRef icon;
 };
 
-const ColourTextures& texturesFor(int serial) {
-    static const auto textures = [] {
-        std::array<ColourTextures, kPalette.size()> made;
-        for (std::size_t i = 0; i < kPalette.size(); ++i) made[i] = {mainImage(kPalette[i]), icon(kPalette[i])};
-        return made;
-    }();
-    return textures[static_cast<std::size_t>(serial) % textures.size()];
+ColourTextures texturesFor(int serial) {
+    static std::mutex mutex;
+    static std::array<ColourTextures, kPalette.size()> made;
+    const std::size_t i = static_cast<std::size_t>(serial) % kPalette.size();
+    const std::lock_guard lock(mutex);
+    if (!made[i].image) made[i] = {mainImage(kPalette[i]), icon(kPalette[i])};
+    return made[i];
 }
 
 }  // namespace
@@ -103,7 +105,7 @@ std::string testAdLabel(std::string_view network, std::string_view kind, int ser
 
 NativeAdContent testNativeAdContent(int serial) {
     static const TextureRef logo = adChoicesLogo();
-    const ColourTextures& textures = texturesFor(serial);
+    const ColourTextures textures = texturesFor(serial);
     NativeAdContent content{
         .images = {textures.image},
         .icon = textures.icon,

@@ -21,12 +21,14 @@ bool onScreen(const engine::Engine& engine, engine::Vec3 point) {
 }  // namespace
 
 engine::Vec3 tapPoint(const engine::GameObject& object) {
-    engine::Vec3 point = object.position();
+    engine::Vec3 point;
     if (object.collider) {
         point = object.worldMatrix().apply({object.collider->offset.x, object.collider->offset.y, 0});
     } else if (object.sprite) {
         const engine::Bounds b = object.rendererBounds();
         point = (b.min + b.max) * 0.5f;
+    } else {
+        point = object.position();
     }
     point.z = 0;
     return point;
@@ -39,20 +41,23 @@ void ButtonWatch::reset() {
 }
 
 void ButtonWatch::update(const engine::Engine& engine) {
-    ++pass_;
     buttons_.clear();
+    seen_.clear();
     // Joining a scene that has already run, the watch cannot tell which of the buttons on a step
     // turned on: any of them may be what the station waits for.
     const bool joiningLate = firstLook_ && engine.frame() != engine.sceneLoadFrame();
     firstLook_ = false;
+    auto before = history_.cbegin();
     for (const auto& owned : engine.objects()) {
         engine::GameObject& object = *owned;
         if (!object.button || object.dying()) continue;
         const engine::Vec3 point = tapPoint(object);
         const bool tappable = object.button->enabled && object.hitBy({point.x, point.y});
-        auto [it, fresh] = history_.try_emplace(object.id());
-        History& h = it->second;
+        while (before != history_.cend() && before->object < object.id()) ++before;
+        const bool fresh = before == history_.cend() || before->object != object.id();
+        History& h = seen_.emplace_back(fresh ? History{} : *before);
         if (fresh) {
+            h.object = object.id();
             h.point = point;
             h.tappableSince = engine.frame();
             h.steadySince = engine.now();
@@ -66,11 +71,10 @@ void ButtonWatch::update(const engine::Engine& engine) {
         if ((point - h.point).length() > kStill) h.steadySince = engine.now();
         h.point = point;
         h.tappable = tappable;
-        h.seen = pass_;
         buttons_.push_back(
             {&object, point, tappable, h.seenUntappable, h.onWhenJoined, h.tappableSince, h.steadySince});
     }
-    std::erase_if(history_, [this](const auto& entry) { return entry.second.seen != pass_; });
+    history_.swap(seen_);  // a button not seen on this look is forgotten
 }
 
 bool ButtonWatch::ready(const engine::Engine& engine, const WatchedButton& button, double seconds) const {

@@ -4,7 +4,6 @@
 // (or it was on already when the autoplay joined the scene midway), and how long it has stood still.
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/game_object.hpp"
@@ -41,18 +40,18 @@ public:
 
 private:
     struct History {
+        engine::ObjectId object = 0;
         engine::Vec3 point;
         bool tappable = false;
         bool seenUntappable = false;
         bool onWhenJoined = false;
         std::uint64_t tappableSince = 0;
         double steadySince = 0;
-        std::uint64_t seen = 0;
     };
 
-    std::unordered_map<engine::ObjectId, History> history_;
+    // The buttons of the last look, in creation order (so by rising id), and those of this one.
+    std::vector<History> history_, seen_;
     std::vector<WatchedButton> buttons_;
-    std::uint64_t pass_ = 0;
     bool firstLook_ = true;
 };
 

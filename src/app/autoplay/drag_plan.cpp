@@ -16,10 +16,15 @@ constexpr float kStill = 0.02f;  // world units a part may drift per frame and s
 std::optional<DragPlan> RestingParts::next(const engine::Engine& engine) {
     const double now = engine.now();
     std::optional<DragPlan> chosen;
-    for (const auto& owned : engine.objects()) {
-        const engine::GameObject& part = *owned;
-        const drag::Drag* handle = part.dying() ? nullptr : part.behaviour<drag::Drag>();
-        if (!handle || handle->removed()) continue;
+    if (partsOf_ != engine.compositionVersion()) {
+        partsOf_ = engine.compositionVersion();
+        parts_.clear();
+        for (const auto& owned : engine.objects())
+            if (const drag::Drag* handle = owned->behaviour<drag::Drag>()) parts_.push_back({owned.get(), handle});
+    }
+    for (const auto [object, handle] : parts_) {
+        const engine::GameObject& part = *object;
+        if (handle->removed() || part.dying()) continue;
         const engine::Vec3 press = tapPoint(part);
         auto [it, fresh] = seen_.try_emplace(handle->id(), Seen{press, now});
         if ((press - it->second.point).length() > kStill) it->second.steadySince = now;

@@ -4,7 +4,9 @@
 // pointer plus the press offset) stands in the middle of its drop target.
 
 #include <optional>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/game_object.hpp"
 #include "engine/tween.hpp"
@@ -12,6 +14,9 @@
 
 namespace engine {
 class Engine;
+}
+namespace drag {
+class Drag;
 }
 
 namespace app::autoplay {
@@ -33,11 +38,18 @@ public:
     void clear() { seen_.clear(); }
 
 private:
+    struct Part {
+        const engine::GameObject* object;
+        const drag::Drag* drag;  // its first
+    };
     struct Seen {
         engine::Vec3 point;
         double steadySince;
     };
     std::unordered_map<engine::BehaviourId, Seen> seen_;
+    // The objects with a Drag, in the scene's order, as they stood at this composition of the scene.
+    std::vector<Part> parts_;
+    std::optional<std::uint64_t> partsOf_;
 };
 
 }  // namespace app::autoplay

@@ -30,10 +30,13 @@ std::optional<Gesture> EagerTapActor::act(const Context& context) {
     }
     if (!*eager_) return std::nullopt;
     std::optional<Gesture> chosen;
+    auto last = lastPoints_.begin();
     for (const WatchedButton& b : context.buttons.buttons()) {
-        auto [it, fresh] = lastPoints_.try_emplace(b.object->id(), b.point);
-        const bool moving = !fresh && (b.point - it->second).length() > kStill;
-        it->second = b.point;
+        while (last != lastPoints_.end() && last->button < b.object->id()) ++last;
+        const bool fresh = last == lastPoints_.end() || last->button != b.object->id();
+        if (fresh) last = lastPoints_.insert(last, {b.object->id(), b.point});
+        const bool moving = !fresh && (b.point - last->point).length() > kStill;
+        last->point = b.point;
         if (chosen || !moving || !b.object->collider || ButtonWatch::leavesGame(b) ||
             !context.choices.allows(*b.object->button) || !onScreen(context.engine, b.point) ||
             context.engine.topmostHit({b.point.x, b.point.y}) != b.object || !tapped_.insert(b.object->id()).second)

@@ -4,8 +4,8 @@
 // ignores these taps; one that leaves them tappable too soon is caught out.
 
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "app/autoplay/actor.hpp"
 
@@ -19,7 +19,11 @@ public:
 private:
     std::optional<bool> eager_;  // decided on the first look in each scene
     std::unordered_set<engine::ObjectId> tapped_;
-    std::unordered_map<engine::ObjectId, engine::Vec3> lastPoints_;  // as seen on the last look
+    struct Seen {
+        engine::ObjectId button;
+        engine::Vec3 point;  // as seen on the last look
+    };
+    std::vector<Seen> lastPoints_;  // by rising id, as the watch lists the buttons
 };
 
 }  // namespace app::autoplay

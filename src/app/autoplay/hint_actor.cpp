@@ -17,12 +17,14 @@ std::optional<Gesture> HintActor::act(const Context& context) {
     const WatchedButton* best = nullptr;
     float bestDistance = kReach;
     const double now = context.engine.now();
+    shownNow_.clear();
+    auto before = shownSince_.begin();  // objects come in creation order: ids rise in both lists
     for (const auto& hint : context.engine.objects()) {
-        if (!shownHint(*hint)) {
-            shownSince_.erase(hint->id());
-            continue;
-        }
-        if (now - shownSince_.try_emplace(hint->id(), now).first->second + 1e-9 < kReactionSeconds) continue;
+        if (!shownHint(*hint)) continue;
+        while (before != shownSince_.end() && before->hint < hint->id()) ++before;
+        const bool seen = before != shownSince_.end() && before->hint == hint->id();
+        shownNow_.push_back({hint->id(), seen ? before->since : now});
+        if (now - shownNow_.back().since + 1e-9 < kReactionSeconds) continue;
         const engine::Vec3 tip = hint->position();
         for (const WatchedButton& b : context.buttons.buttons()) {
             if (b.turnedOn || ButtonWatch::leavesGame(b) || !context.buttons.ready(context.engine, b, kReactionSeconds))
@@ -33,6 +35,7 @@ std::optional<Gesture> HintActor::act(const Context& context) {
             bestDistance = distance;
         }
     }
+    shownSince_.swap(shownNow_);
     if (!best) return std::nullopt;
     return Gesture::tap(best->point);
 }

@@ -3,7 +3,7 @@
 // fingertip, once the hand has been in sight for a moment. These parts are tappable from the
 // start of their scene, so the hint, not the button, says when the step is waiting for them.
 
-#include <unordered_map>
+#include <vector>
 
 #include "app/autoplay/actor.hpp"
 
@@ -15,7 +15,12 @@ public:
     void sceneChanged() override { shownSince_.clear(); }
 
 private:
-    std::unordered_map<engine::ObjectId, double> shownSince_;  // hints in sight, since when
+    struct Shown {
+        engine::ObjectId hint;
+        double since;
+    };
+    // Hints in sight on the last look, in the scene's order, and since when; kept between looks.
+    std::vector<Shown> shownSince_, shownNow_;
 };
 
 }  // namespace app::autoplay

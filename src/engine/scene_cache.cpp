@@ -1,0 +1,16 @@
+#include "engine/scene_cache.hpp"
+
+#include "engine/json_text.hpp"
+
+namespace engine {
+
+SceneData SceneCache::load(const std::string& path, const BehaviourRegistry& registry,
+                           const SpriteCollections* collections) {
+    std::string text = readFileText(path);
+    if (auto it = entries_.find(path); it != entries_.end() && it->second.text == text) return it->second.scene;
+    SceneData scene = parseScene(path, text, registry, collections);
+    entries_.insert_or_assign(path, Entry{std::move(text), scene});
+    return scene;
+}
+
+}  // namespace engine

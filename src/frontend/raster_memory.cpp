@@ -1,0 +1,19 @@
+#include "frontend/raster_memory.hpp"
+
+#include <cstdlib>  // says whether this is glibc
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace frontend {
+
+void returnRastersToTheSystem() {
+#if defined(__GLIBC__)
+    // glibc's default, but fixed: left to itself it rises to the largest block freed so far.
+    constexpr int kOwnMappingFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+}
+
+}  // namespace frontend
