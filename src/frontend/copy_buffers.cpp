@@ -10,8 +10,8 @@
 namespace frontend {
 namespace {
 
-constexpr int kStep = 256;      // pixels: the stretch target grows to the next multiple
-constexpr int kLargest = 4096;  // larger copies go SDL's own way
+constexpr int kStep = 256;                 // pixels: the stretch target grows to the next multiple
+constexpr int kLargest = 4096;             // larger copies go SDL's own way
 constexpr std::uint64_t kKeptFrames = 30;  // a turned copy unused for longer is let go
 // Frames in a row a turn is drawn before it is kept: a window frame that runs no step of the game
 // shows turning art at the angle of the frame before, which is not yet standing still.
@@ -39,13 +39,14 @@ Uint32 bilinear(const Uint32* pixels, int w, int h, int x0, int y0, Uint32 fx, U
 // `from` (w x h) turned clockwise on screen by `degrees` about its centre, flipped upside down
 // first where `mirrored`, into `to` (toW x toH, the same centre), smoothly; clear outside it. The
 // point in the art walks in 16-bit fixed point along each row.
-void turnPixels(const std::vector<Uint32>& from, int w, int h, double degrees, bool mirrored,
-                std::vector<Uint32>& to, int toW, int toH) {
+void turnPixels(const std::vector<Uint32>& from, int w, int h, double degrees, bool mirrored, std::vector<Uint32>& to,
+                int toW, int toH) {
     const double radians = degrees * std::numbers::pi / 180, c = std::cos(radians), s = std::sin(radians);
     const double flip = mirrored ? -1 : 1;
     const double fromX = w / 2.0 - 0.5, fromY = h / 2.0 - 0.5, toX = toW / 2.0 - 0.5, toY = toH / 2.0 - 0.5;
     constexpr double kOne = 65536;
-    const auto du = static_cast<std::int64_t>(std::llround(c * kOne)), dv = static_cast<std::int64_t>(std::llround(-s * flip * kOne));
+    const auto du = static_cast<std::int64_t>(std::llround(c * kOne)),
+               dv = static_cast<std::int64_t>(std::llround(-s * flip * kOne));
     for (int y = 0; y < toH; ++y) {
         const double dy = y - toY, dx = -toX;
         auto u = static_cast<std::int64_t>(std::llround((c * dx + s * dy + fromX) * kOne));
@@ -64,7 +65,9 @@ void turnPixels(const std::vector<Uint32>& from, int w, int h, double degrees, b
 Uint32 unpremultiplied(Uint32 argb) {
     const Uint32 a = argb >> 24;
     if (a == 0 || a == 255) return argb;
-    auto channel = [&](int shift) { return std::min<Uint32>(255, (((argb >> shift) & 0xff) * 255 + a / 2) / a) << shift; };
+    auto channel = [&](int shift) {
+        return std::min<Uint32>(255, (((argb >> shift) & 0xff) * 255 + a / 2) / a) << shift;
+    };
     return (a << 24) | channel(16) | channel(8) | channel(0);
 }
 
@@ -125,8 +128,10 @@ SDL_Texture* CopyBuffers::turned(const Turn& turn, int& margin) {
         *stalest = {turn, nullptr, 0, frame_, 1};
         return nullptr;
     }
-    if (found->lastFrame + 1 == frame_) ++found->frames;
-    else if (found->lastFrame != frame_) found->frames = 1;
+    if (found->lastFrame + 1 == frame_)
+        ++found->frames;
+    else if (found->lastFrame != frame_)
+        found->frames = 1;
     found->lastFrame = frame_;
     if (!found->copy && found->frames >= kSteadyFrames) found->copy = makeTurned(turn, found->margin);
     margin = found->margin;
@@ -184,7 +189,8 @@ SDL_Texture* CopyBuffers::turnedNow(const Turn& turn, int& width, int& height) {
     SDL_RenderCopy(renderer_, turn.texture, nullptr, &unturned);
     SDL_SetTextureBlendMode(turn.texture, blend);
     unturned_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    const bool read = SDL_RenderReadPixels(renderer_, &unturned, SDL_PIXELFORMAT_ARGB8888, unturned_.data(), w * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &unturned, SDL_PIXELFORMAT_ARGB8888, unturned_.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);  // puts back the viewport and clip
     if (!read) return nullptr;
     turning_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));

@@ -85,7 +85,8 @@ bool copyStretched(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q,
     if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
         SDL_GetTextureBlendMode(texture, &blend) != 0)
         return false;
-    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
     SDL_Renderer* renderer = buffers.renderer();
     SDL_Texture* target = buffers.stretchTarget(to.w, to.h);
     if (!target || SDL_SetRenderTarget(renderer, target) != 0) return false;
@@ -181,7 +182,9 @@ void fillConvex(SDL_Renderer* renderer, std::span<const engine::Vec2> points, en
     std::array<SDL_Vertex, kMaxPolygonPoints> vertices;
     std::array<int, (kMaxPolygonPoints - 2) * 3> indices;
     const int n = static_cast<int>(std::min(points.size(), kMaxPolygonPoints));
-    for (int i = 0; i < n; ++i) vertices[static_cast<std::size_t>(i)] = {{points[static_cast<std::size_t>(i)].x, points[static_cast<std::size_t>(i)].y}, c, {0, 0}};
+    for (int i = 0; i < n; ++i)
+        vertices[static_cast<std::size_t>(i)] = {
+            {points[static_cast<std::size_t>(i)].x, points[static_cast<std::size_t>(i)].y}, c, {0, 0}};
     int count = 0;
     for (int i = 1; i + 1 < n; ++i)
         for (int index : {0, i, i + 1}) indices[static_cast<std::size_t>(count++)] = index;
