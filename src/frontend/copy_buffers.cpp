@@ -89,6 +89,19 @@ CopyBuffers::~CopyBuffers() {
 
 void CopyBuffers::beginFrame() {
     ++frame_;
+    // A scene that scales or turns nothing any more gives their room back.
+    if (stretch_ && stretchUsed_ + kKeptFrames < frame_) {
+        SDL_DestroyTexture(stretch_);
+        stretch_ = nullptr;
+        stretchW_ = stretchH_ = 0;
+    }
+    if (turningTexture_ && turningUsed_ + kKeptFrames < frame_) {
+        SDL_DestroyTexture(turningTexture_);
+        turningTexture_ = nullptr;
+        turningW_ = turningH_ = 0;
+        std::vector<std::uint32_t>().swap(unturned_);
+        std::vector<std::uint32_t>().swap(turning_);
+    }
     for (Kept& k : kept_) {
         if (k.lastFrame + kKeptFrames >= frame_) continue;
         if (k.copy) SDL_DestroyTexture(k.copy);
@@ -110,6 +123,7 @@ SDL_Texture* CopyBuffers::grown(SDL_Texture*& texture, int& haveW, int& haveH, i
 }
 
 SDL_Texture* CopyBuffers::stretchTarget(int w, int h) {
+    stretchUsed_ = frame_;
     return grown(stretch_, stretchW_, stretchH_, w, h, SDL_TEXTUREACCESS_TARGET);
 }
 
@@ -179,6 +193,7 @@ SDL_Texture* CopyBuffers::turnedNow(const Turn& turn, int& width, int& height) {
     const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
     width = static_cast<int>(std::ceil(c * w + s * h)) + 2;
     height = static_cast<int>(std::ceil(s * w + c * h)) + 2;
+    turningUsed_ = frame_;
     SDL_Texture* target = stretchTarget(w, h);
     SDL_Texture* shown = grown(turningTexture_, turningW_, turningH_, width, height, SDL_TEXTUREACCESS_STREAMING);
     if (!target || !shown || SDL_SetRenderTarget(renderer_, target) != 0) return nullptr;
