@@ -46,7 +46,8 @@ void Trace::event(std::string_view kind, std::initializer_list<TraceField> field
     line_.clear();
     line_ += '{';
     for (auto run = order_.begin(); run != order_.end();) {
-        const auto end = std::find_if(run, order_.end(), [&](const TraceField* f) { return f->key() != (*run)->key(); });
+        const auto end =
+            std::find_if(run, order_.end(), [&](const TraceField* f) { return f->key() != (*run)->key(); });
         // Of fields with one name the first given wins, and any given wins over a common one.
         const bool common0 = !std::less<const TraceField*>()(*run, std::begin(common)) &&
                              std::less<const TraceField*>()(*run, std::end(common));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json_text.hpp"
+#include "engine/scene_cache.hpp"
 #include "engine/scene_error.hpp"
 #include "engine/scene_file.hpp"
 #include "engine_fixture.hpp"
@@ -276,6 +277,41 @@ TEST(SceneFile, AFolderIsNotReadAsASceneFile) {
     } catch (const engine::SceneError& e) {
         EXPECT_EQ(std::string(e.what()), std::string(TL_ENGINE_FIXTURES) + ": /: is a folder, not a file");
     }
+}
+
+// A file is read from the disk every time: only the same text is not parsed again. Each step
+// writes the file and reads it; a bad text throws and leaves nothing behind to be read later.
+TEST(SceneCache, EveryReadSeesTheFileAsItNowStands) {
+    const auto folder = std::filesystem::temp_directory_path() / ("tl_scene_cache_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "scene.json").string();
+    const engine::BehaviourRegistry registry = fixtureRegistry();
+    engine::SceneCache cache;
+    const struct {
+        const char* step;
+        std::string text;
+        const char* firstObject;  // none: the text is bad
+    } steps[] = {
+        {"first read", scene(R"({"name": "a"})"), "a"},
+        {"same text", scene(R"({"name": "a"})"), "a"},
+        {"edited", scene(R"({"name": "b"})"), "b"},
+        {"broken", R"({"objects": [})", nullptr},
+        {"mended to an earlier text", scene(R"({"name": "a"})"), "a"},
+        {"broken again", R"({"objects": [})", nullptr},
+        {"still broken, the same text", R"({"objects": [})", nullptr},
+    };
+    for (const auto& s : steps) {
+        std::ofstream(file) << s.text;
+        if (!s.firstObject) {
+            EXPECT_THROW(cache.load(file, registry, nullptr), engine::SceneError) << s.step;
+            continue;
+        }
+        const engine::SceneData data = cache.load(file, registry, nullptr);
+        ASSERT_EQ(data.objects.size(), 1u) << s.step;
+        EXPECT_EQ(data.objects[0].name, s.firstObject) << s.step;
+        EXPECT_EQ(data.file, file) << s.step;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ std::optional<Gesture> EagerTapActor::act(const Context& context) {
         last->point = b.point;
         if (chosen || !moving || !b.object->collider || ButtonWatch::leavesGame(b) ||
             !context.choices.allows(*b.object->button) || !onScreen(context.engine, b.point) ||
-            context.engine.topmostHit({b.point.x, b.point.y}) != b.object || !tapped_.insert(b.object->id()).second)
+            tapped_.contains(b.object->id()) || context.engine.topmostHit({b.point.x, b.point.y}) != b.object ||
+            !tapped_.insert(b.object->id()).second)
             continue;
         chosen = Gesture::tap(b.point);
     }

@@ -7,9 +7,9 @@ namespace {
 
 constexpr float kReach = 2.5f;  // world units from a fingertip to the middle of what it points at
 
-bool shownHint(const engine::GameObject& object) {
-    return object.name().starts_with("hand") && object.sprite && object.sprite->colour.a > 0.5f && !object.dying();
-}
+bool handHint(const engine::GameObject& object) { return object.name().starts_with("hand"); }
+
+bool shown(const engine::GameObject& hand) { return hand.sprite && hand.sprite->colour.a > 0.5f && !hand.dying(); }
 
 }  // namespace
 
@@ -17,10 +17,16 @@ std::optional<Gesture> HintActor::act(const Context& context) {
     const WatchedButton* best = nullptr;
     float bestDistance = kReach;
     const double now = context.engine.now();
+    if (handsOf_ != context.engine.compositionVersion()) {
+        handsOf_ = context.engine.compositionVersion();
+        hands_.clear();
+        for (const auto& object : context.engine.objects())
+            if (handHint(*object)) hands_.push_back(object.get());
+    }
     shownNow_.clear();
     auto before = shownSince_.begin();  // objects come in creation order: ids rise in both lists
-    for (const auto& hint : context.engine.objects()) {
-        if (!shownHint(*hint)) continue;
+    for (const engine::GameObject* hint : hands_) {
+        if (!shown(*hint)) continue;
         while (before != shownSince_.end() && before->hint < hint->id()) ++before;
         const bool seen = before != shownSince_.end() && before->hint == hint->id();
         shownNow_.push_back({hint->id(), seen ? before->since : now});
