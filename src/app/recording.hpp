@@ -81,7 +81,7 @@ private:
 
     RecordingSettings settings_;
     std::size_t keep_;
-    std::vector<Kept> events_;   // oldest first from oldest_, a ring once it holds keep_
+    std::vector<Kept> events_;  // oldest first from oldest_, a ring once it holds keep_
     std::size_t oldest_ = 0;
     std::vector<AdStep> steps_;  // the ad steps of the kept events, oldest first
     std::size_t deadSteps_ = 0;  // the first steps_, of events no longer kept

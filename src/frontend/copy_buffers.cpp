@@ -10,8 +10,8 @@
 namespace frontend {
 namespace {
 
-constexpr int kStep = 256;      // pixels: the stretch target grows to the next multiple
-constexpr int kLargest = 4096;  // larger copies go SDL's own way
+constexpr int kStep = 256;                 // pixels: the stretch target grows to the next multiple
+constexpr int kLargest = 4096;             // larger copies go SDL's own way
 constexpr std::uint64_t kKeptFrames = 30;  // a turned copy unused for longer is let go
 // Frames in a row a turn is drawn before it is kept: a window frame that runs no step of the game
 // shows turning art at the angle of the frame before, which is not yet standing still.
@@ -19,44 +19,45 @@ constexpr int kSteadyFrames = 3;
 
 int roundUp(int v) { return (v + kStep - 1) / kStep * kStep; }
 
-Uint32 texel(const std::vector<Uint32>& pixels, int w, int h, int x, int y) {
-    return x < 0 || y < 0 || x >= w || y >= h ? 0 : pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                                           static_cast<std::size_t>(x)];
-}
-
-// The four texels about a point, weighed by its nearness to each, channel by channel.
-Uint32 bilinear(Uint32 a, Uint32 b, Uint32 c, Uint32 d, float fx, float fy) {
+// The four texels about a point, weighed by its nearness to each, channel by channel, in 8-bit
+// fixed point; texels off the art are clear.
+Uint32 bilinear(const Uint32* pixels, int w, int h, int x0, int y0, Uint32 fx, Uint32 fy) {
+    auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0u : pixels[static_cast<std::ptrdiff_t>(y) * w + x];
+    };
+    const Uint32 a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+    const Uint32 wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy, wd = fx * fy;
     Uint32 out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        auto ch = [shift](Uint32 p) { return static_cast<float>((p >> shift) & 0xff); };
-        const float top = ch(a) + (ch(b) - ch(a)) * fx, bottom = ch(c) + (ch(d) - ch(c)) * fx;
-        out |= static_cast<Uint32>(top + (bottom - top) * fy + 0.5f) << shift;
+        const Uint32 sum = ((a >> shift) & 0xff) * wa + ((b >> shift) & 0xff) * wb + ((c >> shift) & 0xff) * wc +
+                           ((d >> shift) & 0xff) * wd;
+        out |= ((sum + 32768) >> 16) << shift;
     }
     return out;
 }
 
 // `from` (w x h) turned clockwise on screen by `degrees` about its centre, flipped upside down
-// first where `mirrored`, into `to` (toW x toH, the same centre), smoothly; clear outside it.
-void turnPixels(const std::vector<Uint32>& from, int w, int h, double degrees, bool mirrored,
-                std::vector<Uint32>& to, int toW, int toH) {
-    const double radians = degrees * std::numbers::pi / 180;
-    const auto c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
-    const float fromX = static_cast<float>(w) / 2 - 0.5f, fromY = static_cast<float>(h) / 2 - 0.5f;
-    const float toX = static_cast<float>(toW) / 2 - 0.5f, toY = static_cast<float>(toH) / 2 - 0.5f;
+// first where `mirrored`, into `to` (toW x toH, the same centre), smoothly; clear outside it. The
+// point in the art walks in 16-bit fixed point along each row.
+void turnPixels(const std::vector<Uint32>& from, int w, int h, double degrees, bool mirrored, std::vector<Uint32>& to,
+                int toW, int toH) {
+    const double radians = degrees * std::numbers::pi / 180, c = std::cos(radians), s = std::sin(radians);
+    const double flip = mirrored ? -1 : 1;
+    const double fromX = w / 2.0 - 0.5, fromY = h / 2.0 - 0.5, toX = toW / 2.0 - 0.5, toY = toH / 2.0 - 0.5;
+    constexpr double kOne = 65536;
+    const auto du = static_cast<std::int64_t>(std::llround(c * kOne)),
+               dv = static_cast<std::int64_t>(std::llround(-s * flip * kOne));
     for (int y = 0; y < toH; ++y) {
-        for (int x = 0; x < toW; ++x) {
-            const float dx = static_cast<float>(x) - toX, dy = static_cast<float>(y) - toY;
-            const float u = c * dx + s * dy + fromX;
-            const float v = (mirrored ? -1.0f : 1.0f) * (c * dy - s * dx) + fromY;
-            const float fu = std::floor(u), fv = std::floor(v);
-            const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
-            Uint32& out = to[static_cast<std::size_t>(y) * static_cast<std::size_t>(toW) + static_cast<std::size_t>(x)];
-            if (x0 < -1 || y0 < -1 || x0 >= w || y0 >= h) {
-                out = 0;
-                continue;
-            }
-            out = bilinear(texel(from, w, h, x0, y0), texel(from, w, h, x0 + 1, y0), texel(from, w, h, x0, y0 + 1),
-                           texel(from, w, h, x0 + 1, y0 + 1), u - fu, v - fv);
+        const double dy = y - toY, dx = -toX;
+        auto u = static_cast<std::int64_t>(std::llround((c * dx + s * dy + fromX) * kOne));
+        auto v = static_cast<std::int64_t>(std::llround((flip * (c * dy - s * dx) + fromY) * kOne));
+        Uint32* out = to.data() + static_cast<std::ptrdiff_t>(y) * toW;
+        for (int x = 0; x < toW; ++x, u += du, v += dv) {
+            const auto x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);  // floor
+            out[x] = x0 < -1 || y0 < -1 || x0 >= w || y0 >= h
+                         ? 0
+                         : bilinear(from.data(), w, h, x0, y0, static_cast<Uint32>((u >> 8) & 0xff),
+                                    static_cast<Uint32>((v >> 8) & 0xff));
         }
     }
 }
@@ -64,7 +65,9 @@ void turnPixels(const std::vector<Uint32>& from, int w, int h, double degrees, b
 Uint32 unpremultiplied(Uint32 argb) {
     const Uint32 a = argb >> 24;
     if (a == 0 || a == 255) return argb;
-    auto channel = [&](int shift) { return std::min<Uint32>(255, (((argb >> shift) & 0xff) * 255 + a / 2) / a) << shift; };
+    auto channel = [&](int shift) {
+        return std::min<Uint32>(255, (((argb >> shift) & 0xff) * 255 + a / 2) / a) << shift;
+    };
     return (a << 24) | channel(16) | channel(8) | channel(0);
 }
 
@@ -86,6 +89,19 @@ CopyBuffers::~CopyBuffers() {
 
 void CopyBuffers::beginFrame() {
     ++frame_;
+    // A scene that scales or turns nothing any more gives their room back.
+    if (stretch_ && stretchUsed_ + kKeptFrames < frame_) {
+        SDL_DestroyTexture(stretch_);
+        stretch_ = nullptr;
+        stretchW_ = stretchH_ = 0;
+    }
+    if (turningTexture_ && turningUsed_ + kKeptFrames < frame_) {
+        SDL_DestroyTexture(turningTexture_);
+        turningTexture_ = nullptr;
+        turningW_ = turningH_ = 0;
+        std::vector<std::uint32_t>().swap(unturned_);
+        std::vector<std::uint32_t>().swap(turning_);
+    }
     for (Kept& k : kept_) {
         if (k.lastFrame + kKeptFrames >= frame_) continue;
         if (k.copy) SDL_DestroyTexture(k.copy);
@@ -107,6 +123,7 @@ SDL_Texture* CopyBuffers::grown(SDL_Texture*& texture, int& haveW, int& haveH, i
 }
 
 SDL_Texture* CopyBuffers::stretchTarget(int w, int h) {
+    stretchUsed_ = frame_;
     return grown(stretch_, stretchW_, stretchH_, w, h, SDL_TEXTUREACCESS_TARGET);
 }
 
@@ -125,8 +142,10 @@ SDL_Texture* CopyBuffers::turned(const Turn& turn, int& margin) {
         *stalest = {turn, nullptr, 0, frame_, 1};
         return nullptr;
     }
-    if (found->lastFrame + 1 == frame_) ++found->frames;
-    else if (found->lastFrame != frame_) found->frames = 1;
+    if (found->lastFrame + 1 == frame_)
+        ++found->frames;
+    else if (found->lastFrame != frame_)
+        found->frames = 1;
     found->lastFrame = frame_;
     if (!found->copy && found->frames >= kSteadyFrames) found->copy = makeTurned(turn, found->margin);
     margin = found->margin;
@@ -174,6 +193,7 @@ SDL_Texture* CopyBuffers::turnedNow(const Turn& turn, int& width, int& height) {
     const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
     width = static_cast<int>(std::ceil(c * w + s * h)) + 2;
     height = static_cast<int>(std::ceil(s * w + c * h)) + 2;
+    turningUsed_ = frame_;
     SDL_Texture* target = stretchTarget(w, h);
     SDL_Texture* shown = grown(turningTexture_, turningW_, turningH_, width, height, SDL_TEXTUREACCESS_STREAMING);
     if (!target || !shown || SDL_SetRenderTarget(renderer_, target) != 0) return nullptr;
@@ -184,7 +204,8 @@ SDL_Texture* CopyBuffers::turnedNow(const Turn& turn, int& width, int& height) {
     SDL_RenderCopy(renderer_, turn.texture, nullptr, &unturned);
     SDL_SetTextureBlendMode(turn.texture, blend);
     unturned_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    const bool read = SDL_RenderReadPixels(renderer_, &unturned, SDL_PIXELFORMAT_ARGB8888, unturned_.data(), w * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &unturned, SDL_PIXELFORMAT_ARGB8888, unturned_.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);  // puts back the viewport and clip
     if (!read) return nullptr;
     turning_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));

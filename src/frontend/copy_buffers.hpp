@@ -27,7 +27,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // Whether the renderer is SDL's software one; other renderers need no buffers.
     bool software() const { return software_; }
-    // Once a frame, before it draws: turned copies unused for a while are let go.
+    // Once a frame, before it draws: turned copies, and the stretch target and the texture for
+    // turning art, unused for a while are let go.
     void beginFrame();
 
     // A target of at least `w` x `h` pixels (ARGB8888), grown in steps so that a sprite whose scale
@@ -70,6 +71,7 @@ private:
     bool software_;
     SDL_Texture* stretch_ = nullptr;
     int stretchW_ = 0, stretchH_ = 0;
+    std::uint64_t stretchUsed_ = 0, turningUsed_ = 0;  // the frames they were last used in
     std::array<Kept, kKept> kept_{};
     std::vector<std::uint32_t> unturned_, turning_;  // pixels of the art turned now, and turned
     SDL_Texture* turningTexture_ = nullptr;

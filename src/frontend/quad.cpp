@@ -56,8 +56,8 @@ bool asRectangle(const Corners& q, SDL_FRect& dst, double& degrees, bool& mirror
     return true;
 }
 
-// Elsewhere than in software, a turned (perhaps mirrored) rectangle goes through RenderCopyEx,
-// which filters it smoothly.
+// A turned (perhaps mirrored) rectangle through RenderCopyEx, which filters it smoothly: the way
+// elsewhere than in software, and there where no kept buffer serves.
 bool copyAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& q, SDL_Color c) {
     SDL_FRect dst;
     double degrees = 0;
@@ -71,10 +71,10 @@ bool copyAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const Corners
     return true;
 }
 
-// In software, an unturned rectangle of another size than its texture (ARGB8888, as all art is) is
-// stretched plainly into
-// the kept target and blended from there at its own size: what SDL does itself, less the buffer
-// it would make and free for each copy. Whole pixels are taken as SDL takes them, by truncation.
+// In software, an unturned rectangle of another size than its texture (ARGB8888, as all art is)
+// is stretched plainly into the kept target and blended from there at its own size: what SDL does
+// itself, less the buffer it would make and free for each copy. Whole pixels are taken as SDL
+// takes them, by truncation.
 bool copyStretched(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q, SDL_Color c) {
     SDL_FRect dst;
     double degrees = 0;
@@ -85,7 +85,8 @@ bool copyStretched(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q,
     if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
         SDL_GetTextureBlendMode(texture, &blend) != 0)
         return false;
-    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
     SDL_Renderer* renderer = buffers.renderer();
     SDL_Texture* target = buffers.stretchTarget(to.w, to.h);
     if (!target || SDL_SetRenderTarget(renderer, target) != 0) return false;
@@ -100,8 +101,8 @@ bool copyStretched(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q,
     return true;
 }
 
-// In software, a rectangle that stands turned as it stood in the frame before is blended from the
-// turned copy kept of it, placed where SDL's own turned copy would land.
+// In software, a rectangle that has stood turned so for a few frames is blended from the turned
+// copy kept of it, placed where SDL's own turned copy would land.
 bool copyKeptTurned(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q, SDL_Color c) {
     SDL_FRect dst;
     double degrees = 0;
@@ -181,7 +182,9 @@ void fillConvex(SDL_Renderer* renderer, std::span<const engine::Vec2> points, en
     std::array<SDL_Vertex, kMaxPolygonPoints> vertices;
     std::array<int, (kMaxPolygonPoints - 2) * 3> indices;
     const int n = static_cast<int>(std::min(points.size(), kMaxPolygonPoints));
-    for (int i = 0; i < n; ++i) vertices[static_cast<std::size_t>(i)] = {{points[static_cast<std::size_t>(i)].x, points[static_cast<std::size_t>(i)].y}, c, {0, 0}};
+    for (int i = 0; i < n; ++i)
+        vertices[static_cast<std::size_t>(i)] = {
+            {points[static_cast<std::size_t>(i)].x, points[static_cast<std::size_t>(i)].y}, c, {0, 0}};
     int count = 0;
     for (int i = 1; i + 1 < n; ++i)
         for (int index : {0, i, i + 1}) indices[static_cast<std::size_t>(count++)] = index;
