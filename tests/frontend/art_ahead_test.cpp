@@ -1,6 +1,8 @@
 // The next scene's art is made in the spare time of the scene before it, at the sizes it will be
 // drawn, and the art of scenes gone is let go.
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -25,13 +27,26 @@ engine::EngineConfig twoScenes() {
     return config;
 }
 
-TEST(ArtAhead, TheNextScenesArtIsReadyWhenItLoadsAndTheLastScenesIsLetGo) {
-    engine::Engine engine(twoScenes());
-    engine.boot();
+// The fixture's scenes, not yet booted, and a painter over a software renderer.
+class ArtAhead : public testing::Test {
+protected:
+    void paint(std::span<frontend::Overlay* const> overlays = {}) { painter.paint(engine, 640, 360, overlays); }
+    // `scene` loaded, and its first frame painted.
+    void switchTo(int scene, std::span<frontend::Overlay* const> overlays = {}) {
+        engine.loadScene(scene);
+        engine.step(1.0 / 60);
+        paint(overlays);
+    }
+
+    engine::Engine engine{twoScenes()};
     SoftwareOutput output;
+    frontend::FramePainter painter{output.renderer, frontend_test::kFixtureContent};
+};
+
+TEST_F(ArtAhead, TheNextScenesArtIsReadyWhenItLoadsAndTheLastScenesIsLetGo) {
+    engine.boot();
     ASSERT_NE(output.renderer, nullptr);
-    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
-    painter.paint(engine, 640, 360, {});
+    paint();
     EXPECT_EQ(painter.art().rasterisations(), 1);  // the first scene's box
 
     painter.prepareAhead(engine, 10);
@@ -39,24 +54,17 @@ TEST(ArtAhead, TheNextScenesArtIsReadyWhenItLoadsAndTheLastScenesIsLetGo) {
     painter.prepareAhead(engine, 10);
     EXPECT_EQ(painter.art().rasterisations(), 4);  // made once
 
-    engine.loadScene(1);
-    engine.step(1.0 / 60);
-    painter.paint(engine, 640, 360, {});
+    switchTo(1);
     EXPECT_EQ(painter.art().rasterisations(), 4)
         << "the scaled frame and its child found at their drawn sizes, under the scene's closer camera";
 
-    engine.loadScene(0);
-    engine.step(1.0 / 60);
-    painter.paint(engine, 640, 360, {});
+    switchTo(0);
     EXPECT_EQ(painter.art().rasterisations(), 5) << "the box, let go with the first scene, is made again";
 }
 
-TEST(ArtAhead, EveryWayOutOfASceneIsReadyAndTheWayNotTakenIsLetGo) {
-    engine::Engine engine(twoScenes());
+TEST_F(ArtAhead, EveryWayOutOfASceneIsReadyAndTheWayNotTakenIsLetGo) {
     engine.boot(2);
-    SoftwareOutput output;
-    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
-    painter.paint(engine, 640, 360, {});
+    paint();
     ASSERT_EQ(painter.art().rasterisations(), 1);  // the flag
 
     painter.prepareAhead(engine, 10);
@@ -66,25 +74,18 @@ TEST(ArtAhead, EveryWayOutOfASceneIsReadyAndTheWayNotTakenIsLetGo) {
     EXPECT_EQ(painter.art().rasterisations(), 5)
         << "the first scene's box, the second's frame, badge and hidden sprite";
 
-    engine.loadScene(0);
-    engine.step(1.0 / 60);
-    painter.paint(engine, 640, 360, {});
+    switchTo(0);
     EXPECT_EQ(painter.art().rasterisations(), 5) << "the box was ready";
-    engine.loadScene(1);
-    engine.step(1.0 / 60);
-    painter.paint(engine, 640, 360, {});
+    switchTo(1);
     EXPECT_EQ(painter.art().rasterisations(), 8)
         << "the second scene's art went with the scene that might have led there";
 }
 
-TEST(ArtAhead, ArtASpriteIsSwappedToIsMadeInSpareTimeAtItsSize) {
-    engine::Engine engine(twoScenes());
+TEST_F(ArtAhead, ArtASpriteIsSwappedToIsMadeInSpareTimeAtItsSize) {
     engine.boot();
-    SoftwareOutput output;
-    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
     painter.art().setDeferMissing(true);
     engine.find("box").setLocalScale({2, 2, 1});
-    painter.paint(engine, 640, 360, {});
+    paint();
     ASSERT_EQ(painter.art().rasterisations(), 1);
 
     constexpr std::string_view kColours[] = {"blue", "faint_green"};
@@ -95,7 +96,7 @@ TEST(ArtAhead, ArtASpriteIsSwappedToIsMadeInSpareTimeAtItsSize) {
     EXPECT_EQ(painter.art().rasterisations(), 6) << "once a scene";
 
     engine.find("box").setSprite("faint_green");
-    painter.paint(engine, 640, 360, {});
+    paint();
     EXPECT_EQ(painter.art().rasterisations(), 6) << "the swapped sprite's first frame finds its art made";
 }
 
@@ -106,25 +107,18 @@ struct BadgeOverlay : frontend::Overlay {
     bool coversGame() const override { return false; }
 };
 
-TEST(ArtAhead, ArtDrawnOverEveryScenesStaysAcrossASwitch) {
-    engine::Engine engine(twoScenes());
+TEST_F(ArtAhead, ArtDrawnOverEveryScenesStaysAcrossASwitch) {
     engine.boot();
-    SoftwareOutput output;
-    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
     BadgeOverlay badge;
     frontend::Overlay* const overlays[] = {&badge};
-    painter.paint(engine, 640, 360, overlays);
+    paint(overlays);
     painter.prepareAhead(engine, 10);
     ASSERT_EQ(painter.art().rasterisations(), 1 + 1 + 3);
 
-    engine.loadScene(1);
-    engine.step(1.0 / 60);
-    painter.paint(engine, 640, 360, overlays);
+    switchTo(1, overlays);
     EXPECT_EQ(painter.art().rasterisations(), 5)
         << "the overlay's badge is not made again in the new scene's first frame";
-    engine.loadScene(0);
-    engine.step(1.0 / 60);
-    painter.paint(engine, 640, 360, overlays);
+    switchTo(0, overlays);
     EXPECT_EQ(painter.art().rasterisations(), 6) << "only the box, let go with the first scene";
 }
 
@@ -145,14 +139,11 @@ struct CardOverlay : frontend::Overlay {
     bool coversGame() const override { return up; }
 };
 
-TEST(ArtAhead, WhatAnOverlayMayShowIsMadeInSpareTimeAtTheSizesItIsDrawnAt) {
-    engine::Engine engine(twoScenes());
+TEST_F(ArtAhead, WhatAnOverlayMayShowIsMadeInSpareTimeAtTheSizesItIsDrawnAt) {
     engine.boot();
-    SoftwareOutput output;
-    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
     CardOverlay card;
     frontend::Overlay* const overlays[] = {&card};
-    painter.paint(engine, 640, 360, overlays);
+    paint(overlays);
     ASSERT_EQ(painter.text().renders(), 0);
     painter.prepareAhead(engine, 10, {}, {}, overlays);
     EXPECT_EQ(painter.text().renders(), 2);
@@ -160,45 +151,39 @@ TEST(ArtAhead, WhatAnOverlayMayShowIsMadeInSpareTimeAtTheSizesItIsDrawnAt) {
     EXPECT_EQ(made, 1 + 1 + 3) << "the box, the card's picture, the next scene's three";
 
     card.up = true;
-    painter.paint(engine, 640, 360, overlays);
+    paint(overlays);
     EXPECT_EQ(painter.text().renders(), 2) << "the card's first frame sets no text";
     EXPECT_EQ(painter.art().rasterisations(), made) << "nor rasterises";
     painter.prepareAhead(engine, 10, {}, {}, overlays);
     EXPECT_EQ(painter.text().renders(), 2) << "once a scene";
 }
 
-TEST(ArtAhead, WhereDeferringAnObjectScaledMidPlayIsDrawnFromItsRasterUntilSpareTimeMakesItsOwn) {
-    engine::Engine engine(twoScenes());
+TEST_F(ArtAhead, WhereDeferringAnObjectScaledMidPlayIsDrawnFromItsRasterUntilSpareTimeMakesItsOwn) {
     engine.boot();
-    SoftwareOutput output;
-    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
     painter.art().setDeferMissing(true);
-    painter.paint(engine, 640, 360, {});
+    paint();
     EXPECT_EQ(painter.art().rasterisations(), 1);
 
     engine.find("box").setLocalScale({1.5f, 1.5f, 1});
-    painter.paint(engine, 640, 360, {});
+    paint();
     EXPECT_EQ(painter.art().rasterisations(), 1) << "drawn from the raster it has";
-    painter.paint(engine, 640, 360, {});
+    paint();
     painter.prepareAhead(engine, 10);
     EXPECT_EQ(painter.art().rasterisations(), 2 + 3) << "its new size once, then the next scene's three";
-    painter.paint(engine, 640, 360, {});
+    paint();
     EXPECT_EQ(painter.art().rasterisations(), 5);
 }
 
-TEST(ArtAhead, AnObjectScaledInKeepsOnlyTheSizesItWasDrawnAtLately) {
-    engine::Engine engine(twoScenes());
+TEST_F(ArtAhead, AnObjectScaledInKeepsOnlyTheSizesItWasDrawnAtLately) {
     engine.boot();
-    SoftwareOutput output;
-    frontend::FramePainter painter(output.renderer, frontend_test::kFixtureContent);
     painter.art().setDeferMissing(true);
-    painter.paint(engine, 640, 360, {});
+    paint();
     painter.prepareAhead(engine, 10);
     ASSERT_EQ(painter.art().rasters(), 1u + 3);  // the box, the next scene's three
     engine::GameObject& box = engine.find("box");
     auto scaleTo = [&](float s) {
         box.setLocalScale({s, s, 1});
-        painter.paint(engine, 640, 360, {});
+        paint();
     };
 
     for (const float s : {1.5f, 2.0f, 2.5f, 3.0f, 3.5f}) {
