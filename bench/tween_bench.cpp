@@ -1,17 +1,24 @@
 // One frame of 100,000 looping move tweens for every ease, three ways in the same run: the
 // engine's own step, a plain structure-of-arrays loop doing the same arithmetic, and tweeny.
 // The engine's step should cost at most 1.5x the plain loop and 0.8x tweeny on every ease.
+// Each runs five times by default, the runs of all three shuffled together so that a slow
+// moment of the machine falls on all of them alike; the table at the end compares the medians.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
+#include <unistd.h>
 
 #include "engine/engine.hpp"
 
@@ -149,4 +156,57 @@ BENCHMARK(EngineStep)->Apply(everyEase);
 BENCHMARK(PlainLoop)->Apply(everyEase);
 BENCHMARK(Tweeny)->Apply(everyEase);
 
+// The usual report, then per ease the engine's cost against the plain loop's and tweeny's, from
+// the median of the repeated runs (or the one run when there are no repetitions).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                nanoseconds_[run.run_name.args][run.run_name.function_name] =
+                    run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit) / kTweens;
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::ostream& out = GetOutputStream();
+        out << "\nns per tween        engine   plain  tweeny  engine/plain  engine/tweeny\n";
+        for (const auto& [args, times] : nanoseconds_) {
+            const auto at = [&times](const char* name) {
+                const auto found = times.find(name);
+                return found == times.end() ? 0.0 : found->second;
+            };
+            const double engineNs = at("EngineStep"), plainNs = at("PlainLoop"), tweenyNs = at("Tweeny");
+            char line[128];
+            std::snprintf(line, sizeof line, "%-16s %9.2f %7.2f %7.2f %13.2f %14.2f\n",
+                          std::string(engine::easeName(static_cast<engine::Ease>(std::stoi(args)))).c_str(), engineNs,
+                          plainNs, tweenyNs, plainNs > 0 ? engineNs / plainNs : 0.0,
+                          tweenyNs > 0 ? engineNs / tweenyNs : 0.0);
+            out << line;
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> nanoseconds_;  // by ease, then by way
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    // Defaults first, so that the same flags on the command line win.
+    std::vector<char*> args{argv[0]};
+    char repetitions[] = "--benchmark_repetitions=5", shuffled[] = "--benchmark_enable_random_interleaving=true",
+         mediansOnly[] = "--benchmark_display_aggregates_only=true";
+    args.insert(args.end(), {repetitions, shuffled, mediansOnly});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
