@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,53 +60,97 @@ void perTween(benchmark::State& state) {
     state.SetLabel(std::string(engine::easeName(static_cast<engine::Ease>(state.range(0)))));
 }
 
-void EngineStep(benchmark::State& state) {
-    const auto kind = static_cast<engine::Ease>(state.range(0));
-    engine::EngineConfig config;
-    config.scenesFolder = scenes();
-    engine::Engine engine(std::move(config));
-    engine.boot(0);
-    for (int i = 0; i < kTweens; ++i) {
-        engine::GameObject& o = engine.createObject("o");
-        o.setPosition(startOf(i));
-        engine.tween(o, engine::move(engine::Axes::all(targetOf(i))).time(passLength(i)).ease(kind).loop(engine::Loop::Loop), 0);
+// The engine with kTweens looping move tweens of one ease, all started.
+class EngineTweens {
+public:
+    explicit EngineTweens(engine::Ease kind) : engine_(config()) {
+        engine_.boot(0);
+        for (int i = 0; i < kTweens; ++i) {
+            engine::GameObject& o = engine_.createObject("o");
+            o.setPosition(startOf(i));
+            engine_.tween(
+                o, engine::move(engine::Axes::all(targetOf(i))).time(passLength(i)).ease(kind).loop(engine::Loop::Loop),
+                0);
+        }
+        engine_.step(kFrame);  // every tween starts here
     }
-    engine.step(kFrame);  // every tween starts here
-    for (auto _ : state) engine.step(kFrame);
-    if (engine.runningTweens() != kTweens) state.SkipWithError("tweens ended");
+    void step() { engine_.step(kFrame); }
+    bool allRunning() const { return engine_.runningTweens() == kTweens; }
+
+private:
+    static engine::EngineConfig config() {
+        engine::EngineConfig config;
+        config.scenesFolder = scenes();
+        return config;
+    }
+    engine::Engine engine_;
+};
+
+void EngineStep(benchmark::State& state) {
+    EngineTweens tweens(static_cast<engine::Ease>(state.range(0)));
+    for (auto _ : state) tweens.step();
+    if (!tweens.allRunning()) state.SkipWithError("tweens ended");
     perTween(state);
 }
 
 // The engine's arithmetic for a looping pass, over plain arrays.
 struct PlainTweens {
+    PlainTweens() {
+        for (int i = 0; i < kTweens; ++i) {
+            const engine::Vec3 from = startOf(i), to = targetOf(i);
+            fromX.push_back(from.x), fromY.push_back(from.y), fromZ.push_back(from.z);
+            toX.push_back(to.x), toY.push_back(to.y), toZ.push_back(to.z);
+            clock.push_back(0), length.push_back(passLength(i));
+        }
+        x.resize(kTweens), y.resize(kTweens), z.resize(kTweens);
+    }
     std::vector<float> fromX, fromY, fromZ, toX, toY, toZ, x, y, z;
     std::vector<double> clock, length;
 };
 
+// Always in line, so that the arrays stay in registers as they would in a loop written in place.
+[[gnu::always_inline]] inline void stepPlain(PlainTweens& t, engine::Ease kind) {
+    for (std::size_t i = 0; i < kTweens; ++i) {
+        const double active = t.clock[i] += kFrame;
+        const double pass = std::floor((active + 1e-9) / t.length[i]);
+        const double within = active - pass * t.length[i];
+        const float e = engine::ease(kind, static_cast<float>(within / t.length[i]));
+        t.x[i] = t.fromX[i] + (t.toX[i] - t.fromX[i]) * e;
+        t.y[i] = t.fromY[i] + (t.toY[i] - t.fromY[i]) * e;
+        t.z[i] = t.fromZ[i] + (t.toZ[i] - t.fromZ[i]) * e;
+    }
+    benchmark::DoNotOptimize(t.x.data());
+    benchmark::ClobberMemory();
+}
+
 void PlainLoop(benchmark::State& state) {
     const auto kind = static_cast<engine::Ease>(state.range(0));
     PlainTweens t;
-    for (int i = 0; i < kTweens; ++i) {
-        const engine::Vec3 from = startOf(i), to = targetOf(i);
-        t.fromX.push_back(from.x), t.fromY.push_back(from.y), t.fromZ.push_back(from.z);
-        t.toX.push_back(to.x), t.toY.push_back(to.y), t.toZ.push_back(to.z);
-        t.clock.push_back(0), t.length.push_back(passLength(i));
-    }
-    t.x.resize(kTweens), t.y.resize(kTweens), t.z.resize(kTweens);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < kTweens; ++i) {
-            const double active = t.clock[i] += kFrame;
-            const double pass = std::floor((active + 1e-9) / t.length[i]);
-            const double within = active - pass * t.length[i];
-            const float e = engine::ease(kind, static_cast<float>(within / t.length[i]));
-            t.x[i] = t.fromX[i] + (t.toX[i] - t.fromX[i]) * e;
-            t.y[i] = t.fromY[i] + (t.toY[i] - t.fromY[i]) * e;
-            t.z[i] = t.fromZ[i] + (t.toZ[i] - t.fromZ[i]) * e;
-        }
-        benchmark::DoNotOptimize(t.x.data());
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state) stepPlain(t, kind);
     perTween(state);
+}
+
+// The engine's step and the plain loop's in turn, a frame each, on the same ease: a slow moment
+// of the machine falls on both alike, so the ratio of their times holds steadier than that of
+// two runs apart.
+void EngineOverPlain(benchmark::State& state) {
+    const auto kind = static_cast<engine::Ease>(state.range(0));
+    EngineTweens tweens(kind);
+    PlainTweens plain;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration engineTime{}, plainTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        tweens.step();
+        const Clock::time_point between = Clock::now();
+        stepPlain(plain, kind);
+        engineTime += between - start;
+        plainTime += Clock::now() - between;
+    }
+    if (!tweens.allRunning()) state.SkipWithError("tweens ended");
+    state.counters["engine_over_plain"] =
+        static_cast<double>(engineTime.count()) / static_cast<double>(std::max(plainTime.count(), Clock::rep{1}));
+    state.SetLabel(std::string(engine::easeName(kind)));
 }
 
 using TweenyTween = tweeny::tween<float, float, float>;
@@ -137,13 +182,20 @@ void stepTweeny(benchmark::State& state, Easing easing) {
 void Tweeny(benchmark::State& state) {
     using tweeny::easing;
     switch (static_cast<engine::Ease>(state.range(0))) {
-        case engine::Ease::Linear: return stepTweeny(state, easing::linear);
-        case engine::Ease::OutBounce: return stepTweeny(state, easing::bounceOut);
-        case engine::Ease::OutBack: return stepTweeny(state, easing::backOut);
-        case engine::Ease::InBack: return stepTweeny(state, easing::backIn);
-        case engine::Ease::OutSine: return stepTweeny(state, easing::sinusoidalOut);
-        case engine::Ease::OutElastic: return stepTweeny(state, easing::elasticOut);
-        case engine::Ease::OutExpo: return stepTweeny(state, easing::exponentialOut);
+        case engine::Ease::Linear:
+            return stepTweeny(state, easing::linear);
+        case engine::Ease::OutBounce:
+            return stepTweeny(state, easing::bounceOut);
+        case engine::Ease::OutBack:
+            return stepTweeny(state, easing::backOut);
+        case engine::Ease::InBack:
+            return stepTweeny(state, easing::backIn);
+        case engine::Ease::OutSine:
+            return stepTweeny(state, easing::sinusoidalOut);
+        case engine::Ease::OutElastic:
+            return stepTweeny(state, easing::elasticOut);
+        case engine::Ease::OutExpo:
+            return stepTweeny(state, easing::exponentialOut);
     }
 }
 
@@ -155,6 +207,7 @@ void everyEase(benchmark::internal::Benchmark* b) {
 BENCHMARK(EngineStep)->Apply(everyEase);
 BENCHMARK(PlainLoop)->Apply(everyEase);
 BENCHMARK(Tweeny)->Apply(everyEase);
+BENCHMARK(EngineOverPlain)->Apply(everyEase);
 
 // The usual report, then per ease the engine's cost against the plain loop's and tweeny's, from
 // the median of the repeated runs (or the one run when there are no repetitions).
@@ -164,34 +217,42 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median") continue;
+            const auto paired = run.counters.find("engine_over_plain");
+            if (paired != run.counters.end())
+                pairedRatio_[run.run_name.args] = paired->second;
+            else
                 nanoseconds_[run.run_name.args][run.run_name.function_name] =
                     run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                     benchmark::GetTimeUnitMultiplier(run.time_unit) / kTweens;
+        }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\nns per tween        engine   plain  tweeny  engine/plain  engine/tweeny\n";
+        out << "\nns per tween        engine   plain  tweeny  engine/plain  engine/tweeny  in turn\n";
         for (const auto& [args, times] : nanoseconds_) {
             const auto at = [&times](const char* name) {
                 const auto found = times.find(name);
                 return found == times.end() ? 0.0 : found->second;
             };
             const double engineNs = at("EngineStep"), plainNs = at("PlainLoop"), tweenyNs = at("Tweeny");
+            const auto paired = pairedRatio_.find(args);
             char line[128];
-            std::snprintf(line, sizeof line, "%-16s %9.2f %7.2f %7.2f %13.2f %14.2f\n",
+            std::snprintf(line, sizeof line, "%-16s %9.2f %7.2f %7.2f %13.2f %14.2f %8.2f\n",
                           std::string(engine::easeName(static_cast<engine::Ease>(std::stoi(args)))).c_str(), engineNs,
                           plainNs, tweenyNs, plainNs > 0 ? engineNs / plainNs : 0.0,
-                          tweenyNs > 0 ? engineNs / tweenyNs : 0.0);
+                          tweenyNs > 0 ? engineNs / tweenyNs : 0.0,
+                          paired == pairedRatio_.end() ? 0.0 : paired->second);
             out << line;
         }
     }
 
 private:
     std::map<std::string, std::map<std::string, double>> nanoseconds_;  // by ease, then by way
+    std::map<std::string, double> pairedRatio_;                         // by ease
 };
 
 }  // namespace

@@ -207,6 +207,9 @@ private:
     void resume(RoutineSlot& slot);
     void deliverCompletions();
     void advanceTweens(double dt);
+    void advanceTween(std::size_t index, double dt);
+    template <Loop loop, Ease ease>
+    std::size_t advanceRun(std::size_t first, double dt);
     bool wakeTween(std::size_t index, double dt);
     void beginTween(std::size_t index);
     void endTween(std::size_t index);

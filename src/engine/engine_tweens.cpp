@@ -2,7 +2,9 @@
 // rule, passes with loop and pingPong, pause/resume/stop per object, completions a frame late.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/easing_curves.hpp"
 #include "engine/engine.hpp"
@@ -13,6 +15,13 @@ namespace {
 constexpr double kEpsilon = 1e-9;  // frames of 1/60 s do not add up to whole seconds exactly
 
 std::string_view kindNames[] = {"move", "rotate", "scale", "shakeScale"};
+
+// The tight steps of advanceRun, one for each loop and ease, after the general one.
+constexpr std::size_t kLoops = static_cast<std::size_t>(Loop::PingPong) + 1,
+                      kEases = static_cast<std::size_t>(Ease::OutExpo) + 1, kRoutes = 1 + kLoops * kEases;
+constexpr std::uint8_t routeOf(Loop loop, Ease ease) {
+    return static_cast<std::uint8_t>(1 + static_cast<int>(loop) * kEases + static_cast<int>(ease));
+}
 
 }  // namespace
 
@@ -48,11 +57,30 @@ Vec3 shakeValue(const TweenMotion& t, double p, Random& random) {
     return v;
 }
 
-// A value along the curve at progress p (0..1), forward or, on the way back of a pingPong, reversed.
-Vec3 easedValue(const TweenMotion& t, double p, bool backwards) {
-    const float progress = static_cast<float>(backwards ? 1 - p : p);
+// How far along its pass a tween stands (0..1), and whether it goes the pass backwards, as on
+// the way back of a pingPong.
+struct PassPoint {
+    double progress = 0;
+    bool backwards = false;
+};
+
+// Leftover time runs on into the next pass; a pass that ends on this frame shows its exact end.
+inline PassPoint loopingPoint(Loop loop, double active, double passLength) {
+    const double pass = std::floor((active + kEpsilon) / passLength);
+    double within = active - pass * passLength;
+    auto shown = static_cast<long long>(pass);
+    if (within < kEpsilon && pass > 0) {
+        shown -= 1;
+        within = passLength;
+    }
+    return {std::clamp(within / passLength, 0.0, 1.0), loop == Loop::PingPong && shown % 2 == 1};
+}
+
+// A value along the curve at a point of the pass.
+inline Vec3 easedValue(const TweenMotion& t, Ease ease, PassPoint at) {
+    const float progress = static_cast<float>(at.backwards ? 1 - at.progress : at.progress);
     if (progress >= 1) return t.to;  // from + (to - from) * 1 can miss `to` by a rounding step
-    return lerp(t.from, t.to, curves::eased(t.ease, progress));
+    return lerp(t.from, t.to, curves::eased(ease, progress));
 }
 
 void report(const TweenMotion& motion, double clock, Tween& t) {
@@ -161,6 +189,8 @@ void Engine::beginTween(std::size_t index) {
         t.passLength = request.seconds.value_or(1.0);
     }
     if (t.passLength <= 0) t.loop = Loop::None;  // a pass of no length ends at once, looping or not
+    if (t.kind != TweenKind::ShakeScale && (t.writes & TweenMotion::kWritesAll) == TweenMotion::kWritesAll)
+        t.route = routeOf(t.loop, t.ease);
     if (trace_.enabled())
         trace_.event("tween.start", {{"object", object.name()}, {"kind", kindName(request.kind)},
                                      {"to", {t.to.x, t.to.y, t.to.z}}, {"length", t.passLength}});
@@ -236,39 +266,70 @@ bool Engine::wakeTween(std::size_t index, double dt) {
     return false;
 }
 
-void Engine::advanceTweens(double dt) {
-    // Nothing in the loop adds or removes a tween: the arrays stay as they are until the sweep.
+// A run of tweens in a row that go the same loop and ease, all running and writing every axis of
+// a local placement: the step of advanceTween with every choice made once for the run. It stops
+// at the first tween that needs more (one that starts, ends, writes a world value through a
+// parent) and leaves that one to advanceTween.
+template <Loop loop, Ease ease>
+std::size_t Engine::advanceRun(std::size_t first, double dt) {
+    constexpr std::uint8_t route = routeOf(loop, ease);
     const std::size_t count = motions_.size();
     TweenMotion* const motions = motions_.data();
     double* const clocks = clocks_.data();
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenMotion& t = motions[i];
-        if (t.state == TweenMotion::kStarted) clocks[i] += dt;  // running, as nearly all are
-        else if (!wakeTween(i, dt)) continue;
-        const double active = clocks[i] - t.delay;
-        double progress = 0;
-        bool backwards = false;
-        if (t.loop == Loop::None) {
-            if (active + kEpsilon >= t.passLength) {
-                endTween(i);
-                continue;
-            }
-            progress = active / t.passLength;
+    const std::uint8_t* const placed = transforms_.flags.data();
+    Vec3* const values[] = {transforms_.position.data(), transforms_.rotation.data(), transforms_.scale.data()};
+    std::size_t i = first;
+    for (; i < count; ++i) {
+        const TweenMotion& t = motions[i];
+        if (t.state != TweenMotion::kStarted || t.route != route) break;
+        const std::uint8_t flags = placed[t.slot];
+        if ((flags & Transforms::kParented) && !(t.writes & TweenMotion::kWritesLocal)) break;
+        const double clock = clocks[i] + dt;
+        const double active = clock - t.delay;
+        PassPoint at;
+        if constexpr (loop == Loop::None) {
+            if (active + kEpsilon >= t.passLength) break;
+            at.progress = active / t.passLength;
         } else {
-            // Leftover time runs on into the next pass; a pass that ends on this frame shows its
-            // exact end.
-            const double pass = std::floor((active + kEpsilon) / t.passLength);
-            double within = active - pass * t.passLength;
-            auto shown = static_cast<long long>(pass);
-            if (within < kEpsilon && pass > 0) {
-                shown -= 1;
-                within = t.passLength;
-            }
-            progress = std::clamp(within / t.passLength, 0.0, 1.0);
-            backwards = t.loop == Loop::PingPong && shown % 2 == 1;
+            at = loopingPoint(loop, active, t.passLength);
         }
-        if (t.kind == TweenKind::ShakeScale) shakeTween(i, progress);
-        else writeValue(t, easedValue(t, progress, backwards));
+        clocks[i] = clock;
+        values[static_cast<int>(t.kind)][t.slot] = easedValue(t, ease, at);
+        if (!(flags & Transforms::kStale)) transforms_.object[t.slot]->markStale();
+    }
+    return i;
+}
+
+void Engine::advanceTween(std::size_t i, double dt) {
+    TweenMotion& t = motions_[i];
+    if (t.state == TweenMotion::kStarted) clocks_[i] += dt;
+    else if (!wakeTween(i, dt)) return;
+    const double active = clocks_[i] - t.delay;
+    PassPoint at;
+    if (t.loop == Loop::None) {
+        if (active + kEpsilon >= t.passLength) return endTween(i);
+        at.progress = active / t.passLength;
+    } else {
+        at = loopingPoint(t.loop, active, t.passLength);
+    }
+    if (t.kind == TweenKind::ShakeScale) shakeTween(i, at.progress);
+    else writeValue(t, easedValue(t, t.ease, at));
+}
+
+void Engine::advanceTweens(double dt) {
+    // Nothing in the loop adds or removes a tween: the arrays stay as they are until the sweep.
+    using Run = std::size_t (Engine::*)(std::size_t, double);
+    static constexpr auto runs = []<std::size_t... r>(std::index_sequence<r...>) {
+        return std::array<Run, kRoutes>{nullptr, &Engine::advanceRun<Loop(r / kEases), Ease(r % kEases)>...};
+    }(std::make_index_sequence<kRoutes - 1>{});
+    // A tween with a route goes in a run with the ones after it that share it; the others, and
+    // any that a run stops at, take the general step.
+    const std::size_t count = motions_.size();
+    for (std::size_t i = 0; i < count;) {
+        const TweenMotion& t = motions_[i];
+        const std::size_t next = t.route != TweenMotion::kGeneral ? (this->*runs[t.route])(i, dt) : i;
+        if (next > i) i = next;
+        else advanceTween(i++, dt);
     }
     if (!tweensToSweep_) return;
     tweensToSweep_ = false;

@@ -84,6 +84,7 @@ struct TweenMotion {
     Vec3 from, to;
     std::uint32_t slot = 0;  // of the object's placement in Transforms
     std::uint8_t state = kFresh;
+    std::uint8_t route = kGeneral;  // the step it takes once started, chosen as it starts
     std::uint8_t writes = 0;
     TweenKind kind = TweenKind::Move;
     Ease ease = Ease::OutExpo;
@@ -91,6 +92,7 @@ struct TweenMotion {
 
     static constexpr std::uint8_t kStarted = 1, kPaused = 2, kFinished = 4, kDropped = 8,
                                   kFresh = 16;  // until its first frame
+    static constexpr std::uint8_t kGeneral = 0;
     static constexpr std::uint8_t kWritesX = 1, kWritesY = 2, kWritesZ = 4, kWritesAll = 7, kWritesLocal = 8;
 };
 

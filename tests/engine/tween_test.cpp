@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -290,6 +291,81 @@ TEST_F(TweenTest, OnlyTheNamedAxesChange) {
     request(engine::move(Axes::all({4, 5, 6})).time(1));
     run(4);
     EXPECT_EQ(box().position(), (Vec3{4, 5, 6}));
+}
+
+struct AxisCase {
+    engine::TweenKind kind;
+    Loop loop;
+    Ease ease;
+    bool local, parented;
+};
+
+TEST_F(TweenTest, AnAxisGoesAlikeWhetherItIsNamedAloneOrWithTheOthers) {
+    // Pairs of objects under the same request on x, one naming every axis and one x alone, over
+    // every kind, loop, ease and space, some delayed and some paused for a while: x must match to
+    // the bit on every frame. The first of each pair are made one after another, so their tweens
+    // come in rows of one loop and ease. The parent is only moved: x in its space rests on x alone.
+    // Frames of 1/60 s, whose sum misses the ends of passes by a rounding step.
+    using engine::TweenKind;
+    GameObject& holder = engine_->createObject("holder");
+    holder.setPosition({0.5f, -1.5f, 0});
+    std::vector<AxisCase> cases;
+    for (Loop loop : {Loop::None, Loop::Loop, Loop::PingPong})
+        for (int ease = 0; ease <= static_cast<int>(Ease::OutExpo); ++ease)
+            for (TweenKind kind : {TweenKind::Move, TweenKind::Rotate, TweenKind::Scale})
+                for (bool local : {false, true})
+                    for (bool parented : {false, true}) cases.push_back({kind, loop, Ease(ease), local, parented});
+    const auto place = [&](const AxisCase& c) -> GameObject& {
+        GameObject& o = engine_->createObject("o", c.parented ? &holder : nullptr);
+        o.setPosition({0.2f, 0.4f, 0});
+        o.setLocalRotation({10, 0, 0});
+        return o;
+    };
+    std::vector<GameObject*> every, alone;
+    for (const AxisCase& c : cases) every.push_back(&place(c));
+    for (const AxisCase& c : cases) alone.push_back(&place(c));
+    const auto requestOf = [](const AxisCase& c, std::size_t n, Axes target) {
+        TweenRequest r{.kind = c.kind, .target = target};
+        return std::move(r)
+            .time(n % 2 ? 1.0 : 0.7)
+            .delay(n % 3 == 1 ? 0.5 : 0)
+            .ease(c.ease)
+            .loop(c.loop)
+            .isLocal(c.local);
+    };
+    const std::map<TweenKind, Vec3> targets = {
+        {TweenKind::Move, {1.7f, 0.9f, 0.3f}}, {TweenKind::Rotate, {-300, 45, 5}}, {TweenKind::Scale, {2.5f, 0.5f, 2}}};
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const Vec3 to = targets.at(cases[n].kind);
+        engine_->tween(*every[n], requestOf(cases[n], n, Axes::all(to)), 0);
+        engine_->tween(*alone[n], requestOf(cases[n], n, {.x = to.x}), 0);
+    }
+    for (int frame = 1; frame <= 150; ++frame) {
+        for (std::size_t n = 2; n < cases.size(); n += 5) {
+            if (frame == 10) engine_->pauseTweens(*every[n]), engine_->pauseTweens(*alone[n]);
+            if (frame == 40) engine_->resumeTweens(*every[n]), engine_->resumeTweens(*alone[n]);
+        }
+        run(1, 1.0 / 60);
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const GameObject &a = *every[n], &b = *alone[n];
+            const auto what = [&] {
+                const AxisCase& c = cases[n];
+                return testing::Message()
+                       << "case " << n << " " << engine::kindName(c.kind) << " " << engine::easeName(c.ease) << " loop "
+                       << static_cast<int>(c.loop) << (c.local ? " local" : " world") << (c.parented ? " parented" : "")
+                       << ", frame " << frame;
+            };
+            ASSERT_EQ(a.localPosition().x, b.localPosition().x) << what();
+            ASSERT_EQ(a.localRotation().x, b.localRotation().x) << what();
+            ASSERT_EQ(a.localScale().x, b.localScale().x) << what();
+            ASSERT_EQ(a.position().x, b.position().x) << what();
+            ASSERT_EQ(a.worldMatrix().tx, b.worldMatrix().tx) << what();  // worked out again after each write
+            ASSERT_EQ(a.tweens().size(), b.tweens().size()) << what();
+            if (a.tweens().empty()) continue;
+            ASSERT_EQ(a.tweens()[0].clock, b.tweens()[0].clock) << what();
+            ASSERT_EQ(a.tweens()[0].finished, b.tweens()[0].finished) << what();
+        }
+    }
 }
 
 struct SpaceCase {
