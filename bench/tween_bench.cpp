@@ -219,11 +219,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median") continue;
+            auto& times = nanoseconds_[run.run_name.args];  // a row for every ease run any way
             const auto paired = run.counters.find("engine_over_plain");
             if (paired != run.counters.end())
                 pairedRatio_[run.run_name.args] = paired->second;
             else
-                nanoseconds_[run.run_name.args][run.run_name.function_name] =
+                times[run.run_name.function_name] =
                     run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                     benchmark::GetTimeUnitMultiplier(run.time_unit) / kTweens;
         }

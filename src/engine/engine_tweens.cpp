@@ -300,7 +300,7 @@ std::size_t Engine::advanceRun(std::size_t first, double dt) {
     return i;
 }
 
-void Engine::advanceTween(std::size_t i, double dt) {
+inline void Engine::advanceTween(std::size_t i, double dt) {
     TweenMotion& t = motions_[i];
     if (t.state == TweenMotion::kStarted) clocks_[i] += dt;
     else if (!wakeTween(i, dt)) return;
