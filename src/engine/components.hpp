@@ -33,10 +33,12 @@ struct SoundSource {
     std::uint32_t plays = 0;  // bumped by every play, so the audio side sees restarts
 };
 
+// Age beside position and life beside velocity, so that a frame ages a particle four floats at
+// a time with little shuffling (particles.cpp).
 struct Particle {
     Vec3 position;
-    Vec3 velocity;
     float age = 0;
+    Vec3 velocity;
     float life = 1;
     float size = 0.1f;
     float angle = 0;
