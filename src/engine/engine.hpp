@@ -12,6 +12,7 @@
 //
 // Nothing started during a frame (tween, call, wait) counts time before the next frame.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -284,6 +285,7 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::atomic<bool> anyPosted_ = false;  // posted_ has some: set under the lock, read without it
 
     Log log_;
     Debug debug_;
