@@ -400,10 +400,21 @@ void Engine::advanceParticleSystems(double dt) {
     for (GameObject* object : particleObjects_) {
         if (!object->particles) continue;
         ParticleSystem& system = *object->particles;
-        advanceParticles(system, object->position(), static_cast<float>(dt), random_);
+        advanceParticles(system, object->position(), static_cast<float>(dt), random_, deferParticleMotion_);
         if (system.playing || !system.particles.empty()) particleObjects_[kept++] = object;
     }
     particleObjects_.resize(kept);
+}
+
+void Engine::deferParticleMotion(bool on) {
+    deferParticleMotion_ = on;
+    if (!on) settleParticles();
+}
+
+// Systems no longer watched have no particles left to move.
+void Engine::settleParticles() {
+    for (GameObject* object : particleObjects_)
+        if (object->particles) engine::settleParticles(*object->particles);
 }
 
 namespace {

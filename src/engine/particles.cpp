@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
 constexpr std::size_t kMaxParticles = 2000;  // per system: a stuck stream must not grow without end
 constexpr int kLooks = 5;
+constexpr std::uint32_t kFramesKept = 64;  // frames no particle still needs, let go of a batch at a time
 
 // One row per preset. Directions are degrees in the world (90 = up); particles leave the emitter
 // within `spread` degrees either side of `direction`.
@@ -140,6 +142,59 @@ void ageAll(std::vector<Particle>& particles, const Ageing& frame) {
     particles.erase(kept, particles.end());
 }
 
+// Deferred motion: each particle's age is kept apart, aged as age() ages it (age + dt, the same
+// float), so that it leaves on the frame it would have.
+void beginUnmoved(ParticleSystem& system) {
+    auto& u = system.unmoved;
+    u.preset = system.preset;
+    for (const Particle& p : system.particles) {
+        u.ages.push_back(p.age);
+        u.lives.push_back(p.life);
+        u.since.push_back(0);
+    }
+}
+
+void deferFrame(ParticleSystem& system, float dt) {
+    auto& u = system.unmoved;
+    if (u.frames.empty()) beginUnmoved(system);
+    u.frames.push_back(dt);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < u.ages.size(); ++i) {
+        const float age = u.ages[i] + dt;
+        if (!(age < u.lives[i])) continue;
+        if (kept != i) {
+            system.particles[kept] = system.particles[i];
+            u.lives[kept] = u.lives[i];
+            u.since[kept] = u.since[i];
+        }
+        u.ages[kept++] = age;
+    }
+    system.particles.resize(kept);
+    u.ages.resize(kept);
+    u.lives.resize(kept);
+    u.since.resize(kept);
+    if (kept == 0) {
+        u.frames.clear();
+        return;
+    }
+    // Particles stay in the order they came, so the first is the one that has missed the most.
+    if (const std::uint32_t unneeded = u.since.front(); unneeded >= kFramesKept) {
+        u.frames.erase(u.frames.begin(), u.frames.begin() + unneeded);
+        for (std::uint32_t& since : u.since) since -= unneeded;
+    }
+}
+
+// Particles emitted after the first deferred frame move only by the frames after their own.
+void noteEmitted(ParticleSystem& system) {
+    auto& u = system.unmoved;
+    if (u.frames.empty()) return;
+    for (std::size_t i = u.ages.size(); i < system.particles.size(); ++i) {
+        u.ages.push_back(system.particles[i].age);
+        u.lives.push_back(system.particles[i].life);
+        u.since.push_back(static_cast<std::uint32_t>(u.frames.size()));
+    }
+}
+
 }  // namespace
 
 bool isParticlePreset(std::string_view preset) { return findPreset(preset) != nullptr; }
@@ -153,10 +208,17 @@ void playParticles(ParticleSystem& system) {
 
 void stopParticles(ParticleSystem& system) { system.playing = false; }
 
-void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& random) {
+void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& random, bool deferMotion) {
+    const auto& unmoved = system.unmoved;
+    if (!unmoved.frames.empty() && (!deferMotion || unmoved.preset != system.preset)) settleParticles(system);
     const Preset* preset = findPreset(system.preset);
     if (!preset) return;
-    if (!system.particles.empty()) ageAll(system.particles, Ageing(*preset, dt));
+    if (!system.particles.empty()) {
+        if (deferMotion)
+            deferFrame(system, dt);
+        else
+            ageAll(system.particles, Ageing(*preset, dt));
+    }
     if (!system.playing) return;
     if (system.playTime == 0)
         for (int i = 0; i < static_cast<int>(preset->burst); ++i) emit(system, *preset, emitter, random);
@@ -164,6 +226,24 @@ void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& ra
     system.emitted += preset->rate * dt;
     for (; system.emitted >= 1; system.emitted -= 1) emit(system, *preset, emitter, random);
     if (preset->duration > 0 && system.playTime >= preset->duration) system.playing = false;
+    noteEmitted(system);
+}
+
+void settleParticles(ParticleSystem& system) {
+    auto& u = system.unmoved;
+    if (u.frames.empty()) return;
+    if (const Preset* preset = findPreset(u.preset)) {
+        std::size_t moving = 0;  // the particles there for frame f: those before it came first
+        for (std::size_t f = 0; f < u.frames.size(); ++f) {
+            while (moving < u.since.size() && u.since[moving] <= f) ++moving;
+            const Ageing frame(*preset, u.frames[f]);
+            for (std::size_t i = 0; i < moving; ++i) age(system.particles[i], system.particles[i], frame);
+        }
+    }
+    u.frames.clear();
+    u.ages.clear();
+    u.lives.clear();
+    u.since.clear();
 }
 
 }  // namespace engine
