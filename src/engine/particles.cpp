@@ -104,13 +104,13 @@ struct Ageing {
     static constexpr int kSign = static_cast<int>(0x8000'0000u);
 };
 
-Floats4 load(const unsigned char* at) {
+Floats4 load(const void* at) {
     Floats4 v;
     std::memcpy(&v, at, sizeof v);
     return v;
 }
 
-void store(unsigned char* at, Floats4 v) { std::memcpy(at, &v, sizeof v); }
+void store(void* at, Floats4 v) { std::memcpy(at, &v, sizeof v); }
 
 // Ages `from` into `to`, which is `from` itself or a free place before it. False when the
 // particle has come to the end of its life.
@@ -154,20 +154,37 @@ void beginUnmoved(ParticleSystem& system) {
     }
 }
 
+// Ages every particle by `dt`, four at a time; false when some have come to the end of their life.
+bool ageAllAlive(std::vector<float>& ages, const std::vector<float>& lives, float dt) {
+    const std::size_t n = ages.size();
+    const Floats4 step{dt, dt, dt, dt};
+    Ints4 alive{-1, -1, -1, -1};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const Floats4 age = load(&ages[i]) + step;
+        store(&ages[i], age);
+        alive &= age < load(&lives[i]);
+    }
+    bool all = (alive[0] & alive[1] & alive[2] & alive[3]) != 0;
+    for (; i < n; ++i) all = (ages[i] += dt) < lives[i] && all;
+    return all;
+}
+
 void deferFrame(ParticleSystem& system, float dt) {
     auto& u = system.unmoved;
     if (u.frames.empty()) beginUnmoved(system);
     u.frames.push_back(dt);
+    if (ageAllAlive(u.ages, u.lives, dt)) return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < u.ages.size(); ++i) {
-        const float age = u.ages[i] + dt;
-        if (!(age < u.lives[i])) continue;
+        if (!(u.ages[i] < u.lives[i])) continue;
         if (kept != i) {
             system.particles[kept] = system.particles[i];
+            u.ages[kept] = u.ages[i];
             u.lives[kept] = u.lives[i];
             u.since[kept] = u.since[i];
         }
-        u.ages[kept++] = age;
+        ++kept;
     }
     system.particles.resize(kept);
     u.ages.resize(kept);
