@@ -176,7 +176,8 @@ void deferFrame(ParticleSystem& system, float dt) {
     u.frames.push_back(dt);
     if (ageAllAlive(u.ages, u.lives, dt)) return;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < u.ages.size(); ++i) {
+    while (u.ages[kept] < u.lives[kept]) ++kept;  // one at least has come to its end
+    for (std::size_t i = kept; i < u.ages.size(); ++i) {
         if (!(u.ages[i] < u.lives[i])) continue;
         if (kept != i) {
             system.particles[kept] = system.particles[i];
