@@ -119,8 +119,8 @@ bool age(const Particle& from, Particle& to, const Ageing& frame) {
     Floats4 a = load(in), b = load(in + 16), c = load(in + 32);
     const Floats4 d = load(in + 48);
     const int look = from.look;
-    b = b * frame.keptV + frame.gainV;       // velocity loses to drag, y gains gravity
-    a = a + b * frame.stepP + frame.ageP;    // position follows velocity; the particle ages
+    b = b * frame.keptV + frame.gainV;     // velocity loses to drag, y gains gravity
+    a = a + b * frame.stepP + frame.ageP;  // position follows velocity; the particle ages
     const Floats4 spin = __builtin_shufflevector(c, c, 2, 2, 2, 2) * frame.spinC;
     c = c * frame.shrinkC + (Floats4)((Ints4)spin | frame.leaveC);  // shrinks and spins
     const float t = (a / b)[3];

@@ -49,9 +49,7 @@ void SimCore::update(double dt) {
     });
 }
 
-bool SimCore::isCovering() const {
-    return covering_.load(std::memory_order_acquire);
-}
+bool SimCore::isCovering() const { return covering_.load(std::memory_order_acquire); }
 
 std::optional<FullScreenAd> SimCore::fullScreenAd() const {
     FullScreenAd ad;
