@@ -131,6 +131,7 @@ void SimCore::endCover(Outbox& out) {
 }
 
 void SimCore::send(Outbox& out) {
+    if (out.traces_.empty() && out.events_.empty()) return;  // most frames' clock tick
     if (trace_)
         for (const auto& line : out.traces_) trace_(line.network, line.kind, line.what);
     delivery_.deliver(std::move(out.events_));
