@@ -155,8 +155,10 @@ void beginUnmoved(ParticleSystem& system) {
 }
 
 // Ages every particle by `dt`, four at a time; false when some have come to the end of their life.
-bool ageAllAlive(std::vector<float>& ages, const std::vector<float>& lives, float dt) {
-    const std::size_t n = ages.size();
+bool ageAllAlive(std::vector<float>& agesOf, const std::vector<float>& livesOf, float dt) {
+    float* ages = agesOf.data();  // plain pointers: a store through one cannot move the other
+    const float* lives = livesOf.data();
+    const std::size_t n = agesOf.size();
     const Floats4 step{dt, dt, dt, dt};
     Ints4 alive{-1, -1, -1, -1};
     std::size_t i = 0;
@@ -175,16 +177,17 @@ void deferFrame(ParticleSystem& system, float dt) {
     if (u.frames.empty()) beginUnmoved(system);
     u.frames.push_back(dt);
     if (ageAllAlive(u.ages, u.lives, dt)) return;
+    Particle* particles = system.particles.data();
+    float *ages = u.ages.data(), *lives = u.lives.data();
+    std::uint32_t* firstFrames = u.since.data();
     std::size_t kept = 0;
-    while (u.ages[kept] < u.lives[kept]) ++kept;  // one at least has come to its end
-    for (std::size_t i = kept; i < u.ages.size(); ++i) {
-        if (!(u.ages[i] < u.lives[i])) continue;
-        if (kept != i) {
-            system.particles[kept] = system.particles[i];
-            u.ages[kept] = u.ages[i];
-            u.lives[kept] = u.lives[i];
-            u.since[kept] = u.since[i];
-        }
+    while (ages[kept] < lives[kept]) ++kept;  // one at least has come to its end
+    for (std::size_t i = kept + 1; i < u.ages.size(); ++i) {
+        if (!(ages[i] < lives[i])) continue;
+        particles[kept] = particles[i];
+        ages[kept] = ages[i];
+        lives[kept] = lives[i];
+        firstFrames[kept] = firstFrames[i];
         ++kept;
     }
     system.particles.resize(kept);
