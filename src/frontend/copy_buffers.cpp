@@ -19,21 +19,40 @@ constexpr int kSteadyFrames = 3;
 
 int roundUp(int v) { return (v + kStep - 1) / kStep * kStep; }
 
+// A pixel's channels two to a word, 32 bits each: room for a channel's sum over four texels at
+// weights that sum to 65536, so that one multiplication weighs two channels.
+struct Spread {
+    std::uint64_t low, high;  // channels 0 and 2, 1 and 3
+};
+Spread spread(Uint32 p) {
+    return {(p & 0xffu) | (static_cast<std::uint64_t>(p & 0xff0000u) << 16),
+            ((p >> 8) & 0xffu) | (static_cast<std::uint64_t>(p >> 24) << 32)};
+}
+
 // The four texels about a point, weighed by its nearness to each, channel by channel, in 8-bit
-// fixed point; texels off the art are clear.
+// fixed point. Where all four are the same (clear, or inside a flat colour) the weights, which sum
+// to one, give that texel back.
+Uint32 blend4(Uint32 a, Uint32 b, Uint32 c, Uint32 d, Uint32 fx, Uint32 fy) {
+    if (a == b && a == c && a == d) return a;
+    const Uint32 wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy, wd = fx * fy;
+    const Spread sa = spread(a), sb = spread(b), sc = spread(c), sd = spread(d);
+    constexpr std::uint64_t kHalf = 32768 | (std::uint64_t{32768} << 32), kByte = 0xff | (std::uint64_t{0xff} << 32);
+    const std::uint64_t low = ((sa.low * wa + sb.low * wb + sc.low * wc + sd.low * wd + kHalf) >> 16) & kByte;
+    const std::uint64_t high = ((sa.high * wa + sb.high * wb + sc.high * wc + sd.high * wd + kHalf) >> 16) & kByte;
+    return static_cast<Uint32>(low | (low >> 16) | (high << 8) | (high >> 8));
+}
+
+// Texels off the art are clear.
 Uint32 bilinear(const Uint32* pixels, int w, int h, int x0, int y0, Uint32 fx, Uint32 fy) {
+    if (static_cast<unsigned>(x0) < static_cast<unsigned>(w - 1) &&
+        static_cast<unsigned>(y0) < static_cast<unsigned>(h - 1)) {
+        const Uint32* p = pixels + static_cast<std::ptrdiff_t>(y0) * w + x0;
+        return blend4(p[0], p[1], p[w], p[w + 1], fx, fy);
+    }
     auto at = [&](int x, int y) {
         return x < 0 || y < 0 || x >= w || y >= h ? 0u : pixels[static_cast<std::ptrdiff_t>(y) * w + x];
     };
-    const Uint32 a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
-    const Uint32 wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy, wd = fx * fy;
-    Uint32 out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const Uint32 sum = ((a >> shift) & 0xff) * wa + ((b >> shift) & 0xff) * wb + ((c >> shift) & 0xff) * wc +
-                           ((d >> shift) & 0xff) * wd;
-        out |= ((sum + 32768) >> 16) << shift;
-    }
-    return out;
+    return blend4(at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx, fy);
 }
 
 // `from` (w x h) turned clockwise on screen by `degrees` about its centre, flipped upside down
@@ -78,7 +97,16 @@ bool isSoftwareRenderer(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-CopyBuffers::CopyBuffers(SDL_Renderer* renderer) : renderer_(renderer), software_(isSoftwareRenderer(renderer)) {}
+CopyBuffers::CopyBuffers(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), software_(isSoftwareRenderer(renderer)) {}
+
+// A window's surface is asked for each time: the window makes it anew when its size changes.
+SDL_Surface* CopyBuffers::surface() const {
+    if (!software_) return nullptr;
+    if (surface_) return surface_;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
 
 CopyBuffers::~CopyBuffers() {
     if (stretch_) SDL_DestroyTexture(stretch_);
