@@ -13,10 +13,13 @@ namespace frontend {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr int kMixFrames = 512;  // about 23 ms at the clips' rate
 
+// At the clips' own format a loaded clip is held as it is in its file. At 44.1 kHz stereo each
+// would be held at four times that, and SDL's conversion buffers held more again: some 13 MB.
 bool openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (Mix_OpenAudio(kClipRate, AUDIO_S16SYS, kClipChannels, kMixFrames) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }

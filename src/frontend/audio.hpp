@@ -15,6 +15,10 @@ struct Mix_Chunk;
 
 namespace frontend {
 
+// The format of the game's clips (tools/make_sounds.sh makes them so), and the mixer's.
+inline constexpr int kClipRate = 22050;
+inline constexpr int kClipChannels = 1;
+
 class Audio {
 public:
     // Opens the sound device; with none, SDL's dummy driver (silent), said once on stderr.

@@ -1,7 +1,10 @@
 #include "frontend/audio.hpp"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "fixture_scene.hpp"
@@ -39,6 +42,30 @@ protected:
 TEST_F(AudioSync, SaysOnceThatItRunsSilent) {
     EXPECT_TRUE(audio_->silent());
     EXPECT_NE(startup_.find("silent"), std::string::npos) << startup_;
+}
+
+// A clip in another format than the mixer's is held converted, at up to four times its size.
+TEST_F(AudioSync, EveryShippedClipIsInTheMixersOwnFormat) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+    EXPECT_EQ(rate, kClipRate);
+    EXPECT_EQ(channels, kClipChannels);
+    EXPECT_EQ(format, AUDIO_S16SYS);
+    int clips = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TL_CONTENT_DIR "/sounds")) {
+        if (entry.path().extension() != ".wav") continue;
+        ++clips;
+        SDL_AudioSpec spec{};
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        ASSERT_TRUE(SDL_LoadWAV(entry.path().c_str(), &spec, &data, &length)) << entry.path() << ": " << SDL_GetError();
+        SDL_FreeWAV(data);
+        EXPECT_EQ(spec.freq, kClipRate) << entry.path();
+        EXPECT_EQ(spec.channels, kClipChannels) << entry.path();
+        EXPECT_EQ(spec.format, AUDIO_S16LSB) << entry.path();
+    }
+    EXPECT_GT(clips, 0);
 }
 
 TEST_F(AudioSync, ChannelsFollowPlayAndStop) {
