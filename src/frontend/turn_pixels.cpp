@@ -46,6 +46,7 @@ Uint32 bilinear(const Uint32* pixels, int w, int h, int x0, int y0, Uint32 fx, U
 
 }  // namespace
 
+// The point in the art walks in 16-bit fixed point along each row.
 void turnPixels(const std::vector<std::uint32_t>& from, int w, int h, double degrees, bool mirrored,
                 std::vector<std::uint32_t>& to, int toW, int toH) {
     const double radians = degrees * std::numbers::pi / 180, c = std::cos(radians), s = std::sin(radians);
