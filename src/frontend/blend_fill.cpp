@@ -1,6 +1,8 @@
 #include "frontend/blend_fill.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -19,15 +21,35 @@ SDL_Rect onSurface(const SDL_FRect& r, const SDL_Rect& viewport) {
 
 }  // namespace
 
+// Four pixels at a time, their sixteen bytes (blue first, where the low byte comes first) widened
+// to sixteen 16-bit words: a byte times 255 fits in one.
 void blendRow(std::uint32_t* row, int count, SDL_Color colour, bool keepAlpha) {
-    const unsigned a = colour.a, keep = 255 - a;
-    const unsigned addR = divide255(colour.r * a), addG = divide255(colour.g * a), addB = divide255(colour.b * a);
-    for (int i = 0; i < count; ++i) {
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Words = std::uint16_t __attribute__((vector_size(32)));
+    const unsigned a = colour.a;
+    const auto keep = static_cast<std::uint16_t>(255 - a), keepA = keepAlpha ? keep : std::uint16_t{0};
+    const auto addB = static_cast<std::uint16_t>(divide255(colour.b * a)),
+               addG = static_cast<std::uint16_t>(divide255(colour.g * a)),
+               addR = static_cast<std::uint16_t>(divide255(colour.r * a)),
+               addA = keepAlpha ? static_cast<std::uint16_t>(a) : std::uint16_t{0};
+    const Words keeps{keep, keep, keep, keepA, keep, keep, keep, keepA,
+                      keep, keep, keep, keepA, keep, keep, keep, keepA};
+    const Words adds{addB, addG, addR, addA, addB, addG, addR, addA, addB, addG, addR, addA, addB, addG, addR, addA};
+    int i = 0;
+    for (; std::endian::native == std::endian::little && i + 4 <= count; i += 4) {
+        Bytes in;
+        std::memcpy(&in, row + i, sizeof in);
+        Words x = __builtin_convertvector(in, Words) * keeps;
+        x = ((x + 1 + (x >> 8)) >> 8) + adds;
+        const Bytes out = __builtin_convertvector(x, Bytes);
+        std::memcpy(row + i, &out, sizeof out);
+    }
+    for (; i < count; ++i) {
         const std::uint32_t p = row[i];
         const std::uint32_t r = divide255(((p >> 16) & 0xff) * keep) + addR;
         const std::uint32_t g = divide255(((p >> 8) & 0xff) * keep) + addG;
         const std::uint32_t b = divide255((p & 0xff) * keep) + addB;
-        const std::uint32_t alpha = keepAlpha ? divide255((p >> 24) * keep) + a : 0;
+        const std::uint32_t alpha = divide255((p >> 24) * keepA) + addA;
         row[i] = (alpha << 24) | (r << 16) | (g << 8) | b;
     }
 }
