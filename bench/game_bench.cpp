@@ -42,6 +42,7 @@ void WholeGame(benchmark::State& state) {
     for (auto _ : state) {
         const double start = cpuSeconds();
         app::Game game(wholeGame());
+        game.engine().deferParticleMotion(true);  // as the headless runner does
         while (!game.loopsDone() && game.engine().now() < kLongest) frame(game);
         game.finishOutputs();
         cpu += cpuSeconds() - start;

@@ -241,7 +241,10 @@ void Game::writeDueOutputs() {
     for (std::size_t i = 0; i < options_.dumps.size(); ++i)
         if (due(dumped_, i, options_.dumps[i].t)) writeDump(options_.dumps[i].path);
     for (std::size_t i = 0; i < options_.screenshots.size(); ++i)
-        if (due(shot_, i, options_.screenshots[i].t)) pictures_->save(*engine_, options_.screenshots[i].path);
+        if (due(shot_, i, options_.screenshots[i].t)) {
+            engine_->settleParticles();
+            pictures_->save(*engine_, options_.screenshots[i].path);
+        }
     checkOutputs();
 }
 

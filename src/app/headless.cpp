@@ -15,6 +15,7 @@ int runFrames(Game& game, frontend::FrameStats* stats) {
     const double seconds = o.seconds.value_or(kDefaultSeconds);
     double platformTime = 0;  // runs on while an ad stops game time, and bounds such a run
     engine::Engine& engine = game.engine();
+    engine.deferParticleMotion(true);  // particles are seen only in screenshots, which settle them first
     while (true) {
         if (o.exitOnScene && engine.sceneIndex() == *o.exitOnScene) return 0;
         if (game.loopsDone()) return 0;

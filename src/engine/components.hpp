@@ -33,10 +33,12 @@ struct SoundSource {
     std::uint32_t plays = 0;  // bumped by every play, so the audio side sees restarts
 };
 
+// Age beside position and life beside velocity, so that a frame ages a particle four floats at
+// a time with little shuffling (particles.cpp).
 struct Particle {
     Vec3 position;
-    Vec3 velocity;
     float age = 0;
+    Vec3 velocity;
     float life = 1;
     float size = 0.1f;
     float angle = 0;
@@ -53,6 +55,14 @@ struct ParticleSystem {
     float playTime = 0;
     std::uint32_t plays = 0;
     std::vector<Particle> particles;
+    // While motion is deferred (particles.hpp): the frames not yet moved by, in order, and for
+    // each particle its age now, its life and the first of those frames it has yet to move by.
+    struct Unmoved {
+        std::string preset;  // the system's as the first of the frames came
+        std::vector<float> frames;
+        std::vector<float> ages, lives;
+        std::vector<std::uint32_t> since;
+    } unmoved;
 };
 
 struct BoxCollider {

@@ -280,13 +280,16 @@ void Engine::openUrl(const std::string& url) {
 void Engine::post(std::function<void()> fn) {
     std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(fn));
+    anyPosted_.store(true, std::memory_order_release);
 }
 
 void Engine::runPosted() {
+    if (!anyPosted_.load(std::memory_order_acquire)) return;  // most frames: no lock taken
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(postedMutex_);
         batch.swap(posted_);
+        anyPosted_.store(false, std::memory_order_relaxed);
     }
     for (auto& fn : batch) runStep("posted event", fn);
 }
@@ -397,10 +400,21 @@ void Engine::advanceParticleSystems(double dt) {
     for (GameObject* object : particleObjects_) {
         if (!object->particles) continue;
         ParticleSystem& system = *object->particles;
-        advanceParticles(system, object->position(), static_cast<float>(dt), random_);
+        advanceParticles(system, object->position(), static_cast<float>(dt), random_, deferParticleMotion_);
         if (system.playing || !system.particles.empty()) particleObjects_[kept++] = object;
     }
     particleObjects_.resize(kept);
+}
+
+void Engine::deferParticleMotion(bool on) {
+    deferParticleMotion_ = on;
+    if (!on) settleParticles();
+}
+
+// Systems no longer watched have no particles left to move.
+void Engine::settleParticles() {
+    for (GameObject* object : particleObjects_)
+        if (object->particles) engine::settleParticles(*object->particles);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 //
 // Nothing started during a frame (tween, call, wait) counts time before the next frame.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -142,6 +143,11 @@ public:
     GameObject* heldButton() const;
     GameObject* topmostHit(Vec2 world) const;
     void setViewport(Vec2 pixels) { viewport_ = pixels; }
+
+    // For a run that looks at particles only now and then (a headless run's pictures): frames
+    // leave particle motion undone until settleParticles() does it, to the same floats.
+    void deferParticleMotion(bool on);
+    void settleParticles();
     Vec2 viewport() const { return viewport_; }
     const Camera& camera() const { return scene_.camera; }
 
@@ -267,6 +273,7 @@ private:
     std::vector<Ended> ended_, due_;
     // Objects whose particle system has played and may still be live, in creation order.
     std::vector<GameObject*> particleObjects_;
+    bool deferParticleMotion_ = false;
     struct DrawKey {
         int order;
         float z;
@@ -284,6 +291,7 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::atomic<bool> anyPosted_ = false;  // posted_ has some: set under the lock, read without it
 
     Log log_;
     Debug debug_;

@@ -40,6 +40,7 @@ GameObject* Engine::heldButton() const {
 void Engine::dispatchPointer() {
     const bool down = pointerDown_, wasDown = pointerWasDown_;
     pointerWasDown_ = down;
+    if (!down && !wasDown) return;  // most frames: nothing held, nothing let go
     const Vec3 world = pointerWorld();
     if (down && !wasDown) {
         GameObject* hit = topmostHit({world.x, world.y});

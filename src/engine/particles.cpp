@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
 constexpr std::size_t kMaxParticles = 2000;  // per system: a stuck stream must not grow without end
 constexpr int kLooks = 5;
+constexpr std::uint32_t kFramesKept = 64;  // frames no particle still needs, let go of a batch at a time
 
 // One row per preset. Directions are degrees in the world (90 = up); particles leave the emitter
 // within `spread` degrees either side of `direction`.
@@ -72,59 +74,64 @@ void emit(ParticleSystem& system, const Preset& preset, Vec3 emitter, Random& ra
 
 // What one frame does to every particle of a system alike, worked out once a frame. The moving
 // parts of a particle are aged four floats at a time, as they lie in memory:
-//   position.x y z, velocity.x | velocity.y z, age, life | size, angle, spin, colour.r | colour.g b a, look
-// Each lane does what the plain arithmetic would: a lane left as it is is multiplied by 1 and
-// has -0 added, both of which give back every float exactly, so the results are the same floats.
+//   position.x y z, age | velocity.x y z, life | size, angle, spin, colour.r | colour.g b a, look
+// Each lane does what the plain arithmetic would: a lane left as it is is multiplied by 1 or has
+// -0 added, both of which give back every float exactly, so the results are the same floats.
 using Floats4 = float __attribute__((vector_size(16)));
+using Ints4 = int __attribute__((vector_size(16)));
 
 static_assert(std::is_standard_layout_v<Particle> && offsetof(Particle, position) == 0 &&
-              offsetof(Particle, velocity) == 12 && offsetof(Particle, age) == 24 && offsetof(Particle, life) == 28 &&
+              offsetof(Particle, age) == 12 && offsetof(Particle, velocity) == 16 && offsetof(Particle, life) == 28 &&
               offsetof(Particle, size) == 32 && offsetof(Particle, angle) == 36 && offsetof(Particle, spin) == 40 &&
               offsetof(Particle, colour) == 44 && offsetof(Particle, look) == 60 && sizeof(Particle) == 64);
 
-constexpr Floats4 kLeave{-0.0f, -0.0f, -0.0f, -0.0f};
-
 struct Ageing {
-    float dt, fadeFrom, fadeSpan;
+    float fadeFrom, fadeSpan;
     std::array<float, kLooks> alpha;
-    Floats4 scaleA, scaleB, addB, scaleC, stepV, stepC;
-    Ageing(const Preset& preset, float frame)
-        : dt(frame), fadeFrom(preset.fadeFrom), fadeSpan(1 - preset.fadeFrom) {
+    Floats4 keptV, gainV, stepP, ageP, shrinkC, spinC;
+    Ints4 leaveC;
+    Ageing(const Preset& preset, float frame) : fadeFrom(preset.fadeFrom), fadeSpan(1 - preset.fadeFrom) {
         const float kept = std::max(0.0f, 1 - preset.drag * frame), shrunk = std::exp(-preset.shrink * frame);
         for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = preset.colours[i].a;
-        scaleA = Floats4{1, 1, 1, kept};
-        scaleB = Floats4{kept, kept, 1, 1};
-        addB = Floats4{preset.gravity * frame, -0.0f, frame, -0.0f};
-        scaleC = Floats4{shrunk, 1, 1, 1};
-        stepV = Floats4{frame, frame, frame, 1};
-        stepC = Floats4{1, frame, 1, 1};
+        keptV = Floats4{kept, kept, kept, 1};
+        gainV = Floats4{-0.0f, preset.gravity * frame, -0.0f, -0.0f};
+        stepP = Floats4{frame, frame, frame, -0.0f};  // a life, always above 0, times -0 is -0
+        ageP = Floats4{-0.0f, -0.0f, -0.0f, frame};
+        shrinkC = Floats4{shrunk, 1, 1, 1};
+        spinC = Floats4{0, frame, 0, 0};
+        leaveC = Ints4{kSign, 0, kSign, kSign};  // what spinC leaves at 0 is made -0
     }
+    static constexpr int kSign = static_cast<int>(0x8000'0000u);
 };
+
+Floats4 load(const void* at) {
+    Floats4 v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+void store(void* at, Floats4 v) { std::memcpy(at, &v, sizeof v); }
 
 // Ages `from` into `to`, which is `from` itself or a free place before it. False when the
 // particle has come to the end of its life.
 bool age(const Particle& from, Particle& to, const Ageing& frame) {
     const auto* in = reinterpret_cast<const unsigned char*>(&from);
-    Floats4 a, b, c, d;
-    std::memcpy(&a, in, sizeof a);
-    std::memcpy(&b, in + 16, sizeof b);
-    std::memcpy(&c, in + 32, sizeof c);
-    std::memcpy(&d, in + 48, sizeof d);
-    a *= frame.scaleA;                  // velocity.x loses to drag
-    b = b * frame.scaleB + frame.addB;  // velocity.y z lose to drag, y gains gravity; the particle ages
-    const Floats4 velocity = __builtin_shufflevector(__builtin_shufflevector(a, b, 3, 4, 5, 5), kLeave, 0, 1, 2, 4);
-    a += velocity * frame.stepV;  // position follows velocity
-    const Floats4 spin = __builtin_shufflevector(c, kLeave, 4, 2, 4, 4);
-    c = c * frame.scaleC + spin * frame.stepC;  // shrinks and spins
-    const float t = b[2] / b[3];
+    Floats4 a = load(in), b = load(in + 16), c = load(in + 32);
+    const Floats4 d = load(in + 48);
+    const int look = from.look;
+    b = b * frame.keptV + frame.gainV;     // velocity loses to drag, y gains gravity
+    a = a + b * frame.stepP + frame.ageP;  // position follows velocity; the particle ages
+    const Floats4 spin = __builtin_shufflevector(c, c, 2, 2, 2, 2) * frame.spinC;
+    c = c * frame.shrinkC + (Floats4)((Ints4)spin | frame.leaveC);  // shrinks and spins
+    const float t = (a / b)[3];
     const float fade = t <= frame.fadeFrom ? 1 : std::max(0.0f, (1 - t) / frame.fadeSpan);
-    d[2] = frame.alpha[static_cast<std::size_t>(from.look)] * fade;  // colour.a
     auto* out = reinterpret_cast<unsigned char*>(&to);
-    std::memcpy(out, &a, sizeof a);
-    std::memcpy(out + 16, &b, sizeof b);
-    std::memcpy(out + 32, &c, sizeof c);
-    std::memcpy(out + 48, &d, sizeof d);
-    return b[2] < b[3];
+    store(out, a);
+    store(out + 16, b);
+    store(out + 32, c);
+    store(out + 48, d);
+    to.colour.a = frame.alpha[static_cast<std::size_t>(look)] * fade;
+    return (a < b)[3];
 }
 
 // Ages every particle and drops those at the end of their life, in one pass that keeps the order.
@@ -133,6 +140,80 @@ void ageAll(std::vector<Particle>& particles, const Ageing& frame) {
     for (const Particle& p : particles)
         if (age(p, *kept, frame)) ++kept;
     particles.erase(kept, particles.end());
+}
+
+// Deferred motion: each particle's age is kept apart, aged as age() ages it (age + dt, the same
+// float), so that it leaves on the frame it would have.
+void beginUnmoved(ParticleSystem& system) {
+    auto& u = system.unmoved;
+    u.preset = system.preset;
+    for (const Particle& p : system.particles) {
+        u.ages.push_back(p.age);
+        u.lives.push_back(p.life);
+        u.since.push_back(0);
+    }
+}
+
+// Ages every particle by `dt`, four at a time; false when some have come to the end of their life.
+bool ageAllAlive(std::vector<float>& agesOf, const std::vector<float>& livesOf, float dt) {
+    float* ages = agesOf.data();  // plain pointers: a store through one cannot move the other
+    const float* lives = livesOf.data();
+    const std::size_t n = agesOf.size();
+    const Floats4 step{dt, dt, dt, dt};
+    Ints4 alive{-1, -1, -1, -1};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const Floats4 age = load(&ages[i]) + step;
+        store(&ages[i], age);
+        alive &= age < load(&lives[i]);
+    }
+    bool all = (alive[0] & alive[1] & alive[2] & alive[3]) != 0;
+    for (; i < n; ++i) all = (ages[i] += dt) < lives[i] && all;
+    return all;
+}
+
+void deferFrame(ParticleSystem& system, float dt) {
+    auto& u = system.unmoved;
+    if (u.frames.empty()) beginUnmoved(system);
+    u.frames.push_back(dt);
+    if (ageAllAlive(u.ages, u.lives, dt)) return;
+    Particle* particles = system.particles.data();
+    float *ages = u.ages.data(), *lives = u.lives.data();
+    std::uint32_t* firstFrames = u.since.data();
+    std::size_t kept = 0;
+    while (ages[kept] < lives[kept]) ++kept;  // one at least has come to its end
+    for (std::size_t i = kept + 1; i < u.ages.size(); ++i) {
+        if (!(ages[i] < lives[i])) continue;
+        particles[kept] = particles[i];
+        ages[kept] = ages[i];
+        lives[kept] = lives[i];
+        firstFrames[kept] = firstFrames[i];
+        ++kept;
+    }
+    system.particles.resize(kept);
+    u.ages.resize(kept);
+    u.lives.resize(kept);
+    u.since.resize(kept);
+    if (kept == 0) {
+        u.frames.clear();
+        return;
+    }
+    // Particles stay in the order they came, so the first is the one that has missed the most.
+    if (const std::uint32_t unneeded = u.since.front(); unneeded >= kFramesKept) {
+        u.frames.erase(u.frames.begin(), u.frames.begin() + unneeded);
+        for (std::uint32_t& since : u.since) since -= unneeded;
+    }
+}
+
+// Particles emitted after the first deferred frame move only by the frames after their own.
+void noteEmitted(ParticleSystem& system) {
+    auto& u = system.unmoved;
+    if (u.frames.empty()) return;
+    for (std::size_t i = u.ages.size(); i < system.particles.size(); ++i) {
+        u.ages.push_back(system.particles[i].age);
+        u.lives.push_back(system.particles[i].life);
+        u.since.push_back(static_cast<std::uint32_t>(u.frames.size()));
+    }
 }
 
 }  // namespace
@@ -148,10 +229,17 @@ void playParticles(ParticleSystem& system) {
 
 void stopParticles(ParticleSystem& system) { system.playing = false; }
 
-void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& random) {
+void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& random, bool deferMotion) {
+    const auto& unmoved = system.unmoved;
+    if (!unmoved.frames.empty() && (!deferMotion || unmoved.preset != system.preset)) settleParticles(system);
     const Preset* preset = findPreset(system.preset);
     if (!preset) return;
-    if (!system.particles.empty()) ageAll(system.particles, Ageing(*preset, dt));
+    if (!system.particles.empty()) {
+        if (deferMotion)
+            deferFrame(system, dt);
+        else
+            ageAll(system.particles, Ageing(*preset, dt));
+    }
     if (!system.playing) return;
     if (system.playTime == 0)
         for (int i = 0; i < static_cast<int>(preset->burst); ++i) emit(system, *preset, emitter, random);
@@ -159,6 +247,24 @@ void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& ra
     system.emitted += preset->rate * dt;
     for (; system.emitted >= 1; system.emitted -= 1) emit(system, *preset, emitter, random);
     if (preset->duration > 0 && system.playTime >= preset->duration) system.playing = false;
+    noteEmitted(system);
+}
+
+void settleParticles(ParticleSystem& system) {
+    auto& u = system.unmoved;
+    if (u.frames.empty()) return;
+    if (const Preset* preset = findPreset(u.preset)) {
+        std::size_t moving = 0;  // the particles there for frame f: those before it came first
+        for (std::size_t f = 0; f < u.frames.size(); ++f) {
+            while (moving < u.since.size() && u.since[moving] <= f) ++moving;
+            const Ageing frame(*preset, u.frames[f]);
+            for (std::size_t i = 0; i < moving; ++i) age(system.particles[i], system.particles[i], frame);
+        }
+    }
+    u.frames.clear();
+    u.ages.clear();
+    u.lives.clear();
+    u.since.clear();
 }
 
 }  // namespace engine

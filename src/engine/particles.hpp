@@ -13,6 +13,12 @@ bool isParticlePreset(std::string_view preset);
 // play() starts a burst or a stream by its preset; stop() ends emission (live particles fade out).
 void playParticles(ParticleSystem& system);
 void stopParticles(ParticleSystem& system);
-void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& random);
+// One frame. With `deferMotion`, for a run that draws nothing until it settles: particles still
+// age and leave at the end of their life on the frame they would (so the count, and with it the
+// emission, is as ever), but they move, turn, shrink and fade only when settled.
+void advanceParticles(ParticleSystem& system, Vec3 emitter, float dt, Random& random, bool deferMotion = false);
+// Moves every particle by each frame it has not yet moved by, to the same floats as moving it on
+// every frame would have given.
+void settleParticles(ParticleSystem& system);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/trace.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -67,14 +69,14 @@ void Trace::write(const TraceField& field) {
         case TraceField::Kind::Null: line_ += "null"; break;
         case TraceField::Kind::Text: writeText(field.text_); break;
         case TraceField::Kind::Flag: line_ += field.flag_ ? "true" : "false"; break;
-        case TraceField::Kind::Signed: writeValue(field.signed_); break;
-        case TraceField::Kind::Unsigned: writeValue(field.unsigned_); break;
-        case TraceField::Kind::Real: writeValue(field.reals_[0]); break;
+        case TraceField::Kind::Signed: writeInteger(field.signed_); break;
+        case TraceField::Kind::Unsigned: writeInteger(field.unsigned_); break;
+        case TraceField::Kind::Real: writeReal(field.reals_[0]); break;
         case TraceField::Kind::Reals:
             line_ += '[';
             for (std::size_t i = 0; i < field.realCount_; ++i) {
                 if (i > 0) line_ += ',';
-                writeValue(field.reals_[i]);
+                writeReal(field.reals_[i]);
             }
             line_ += ']';
             break;
@@ -89,5 +91,23 @@ void Trace::writeText(std::string_view text) {
 }
 
 void Trace::writeValue(const nlohmann::json& value) { serializer_->dump(value, false, false, 0); }
+
+// The serializer's own way with a double: null when not finite, else the digits of its to_chars.
+void Trace::writeReal(double value) {
+    if (!std::isfinite(value)) {
+        line_ += "null";
+        return;
+    }
+    std::array<char, 64> digits;  // as the serializer's own buffer
+    const char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+    line_.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+}
+
+template <class Integer>
+void Trace::writeInteger(Integer value) {
+    std::array<char, 24> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    line_.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+}
 
 }  // namespace engine

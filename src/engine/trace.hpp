@@ -80,6 +80,10 @@ private:
     void write(const TraceField& field);
     void writeText(std::string_view text);
     void writeValue(const nlohmann::json& value);
+    // Numbers as nlohmann::json writes them, without a JSON value made for each.
+    void writeReal(double value);
+    template <class Integer>
+    void writeInteger(Integer value);
 
     std::ostream* out_ = nullptr;
     double t_ = 0;

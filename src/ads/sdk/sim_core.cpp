@@ -49,9 +49,7 @@ void SimCore::update(double dt) {
     });
 }
 
-bool SimCore::isCovering() const {
-    return read([this] { return hasCover(); });
-}
+bool SimCore::isCovering() const { return covering_.load(std::memory_order_acquire); }
 
 std::optional<FullScreenAd> SimCore::fullScreenAd() const {
     FullScreenAd ad;
@@ -108,12 +106,14 @@ void SimCore::startLoad(std::string_view network, std::string_view kind,
 void SimCore::cover(FullScreenShow show, Outbox& out) {
     out.trace(show.network, show.kind, "show");
     cover_ = Cover{std::move(show)};
+    covering_.store(true, std::memory_order_release);
 }
 
 void SimCore::uncover(const void* owner, Outbox& out) {
     if (!cover_ || cover_->show.owner != owner) return;
     out.trace(cover_->show.network, cover_->show.kind, "close");
     cover_.reset();
+    covering_.store(false, std::memory_order_release);
 }
 
 bool SimCore::isDue(double at) const { return now_ + kTimeTolerance >= at; }
@@ -125,11 +125,13 @@ bool SimCore::countdownEnded(const Cover& cover) const {
 void SimCore::endCover(Outbox& out) {
     Cover ended = std::move(*cover_);
     cover_.reset();
+    covering_.store(false, std::memory_order_release);
     out.trace(ended.show.network, ended.show.kind, "close");
     ended.show.onClose(countdownEnded(ended), out);
 }
 
 void SimCore::send(Outbox& out) {
+    if (out.traces_.empty() && out.events_.empty()) return;  // most frames' clock tick
     if (trace_)
         for (const auto& line : out.traces_) trace_(line.network, line.kind, line.what);
     delivery_.deliver(std::move(out.events_));

@@ -8,6 +8,7 @@
 #include "ads/sdk/seeded_random.hpp"
 #include "ads/sdk/sim_settings.hpp"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -139,6 +140,7 @@ private:
     int serial_ = 0;
     std::deque<PendingLoad> pendingLoads_;  // in due order: the latency is the same for all
     std::optional<Cover> cover_;
+    std::atomic<bool> covering_ = false;  // whether cover_ holds one: set under the lock, read without it
     EventDelivery delivery_;
 };
 

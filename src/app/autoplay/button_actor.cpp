@@ -5,8 +5,10 @@ namespace app::autoplay {
 std::optional<Gesture> ButtonActor::act(const Context& context) {
     candidates_.clear();
     for (const WatchedButton& b : context.buttons.buttons())
-        if ((b.turnedOn || b.onWhenJoined) && !answered_.contains(b.object->id()) && !ButtonWatch::leavesGame(b) &&
-            context.choices.allows(*b.object->button) && context.buttons.ready(context.engine, b, kReactionSeconds))
+        // Only a tappable one can be ready: the cheap look first.
+        if ((b.turnedOn || b.onWhenJoined) && b.tappable && !answered_.contains(b.object->id()) &&
+            !ButtonWatch::leavesGame(b) && context.choices.allows(*b.object->button) &&
+            context.buttons.ready(context.engine, b, kReactionSeconds))
             candidates_.push_back(&b);
     if (candidates_.empty()) return std::nullopt;
     const WatchedButton& pick =

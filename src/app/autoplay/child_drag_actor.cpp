@@ -47,7 +47,11 @@ bool stationPlays(const engine::Engine& engine) {
 }  // namespace
 
 std::optional<Gesture> ChildDragActor::act(const Context& context) {
-    if (!stationPlays(context.engine)) return std::nullopt;
+    if (stationLookedAt_ != context.engine.compositionVersion()) {
+        stationLookedAt_ = context.engine.compositionVersion();
+        stationPlays_ = stationPlays(context.engine);
+    }
+    if (!stationPlays_) return std::nullopt;
     const std::optional<DragPlan> plan = parts_.next(context.engine);
     if (!plan) return std::nullopt;
     if (triedShort_.insert(plan->drag).second && std::bernoulli_distribution(kShortChance)(context.random)) {

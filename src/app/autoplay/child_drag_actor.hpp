@@ -4,6 +4,8 @@
 // child lets go halfway the first time, so the part jumps back and is carried again. Elsewhere,
 // and in scenes without the station's own controller, the plain drag actor does the dragging.
 
+#include <cstdint>
+#include <optional>
 #include <unordered_set>
 
 #include "app/autoplay/actor.hpp"
@@ -21,6 +23,9 @@ public:
 
 private:
     RestingParts parts_;
+    // Whether the station's controller is there, as the scene's objects and behaviours last stood.
+    bool stationPlays_ = false;
+    std::optional<std::uint64_t> stationLookedAt_;
     std::unordered_set<engine::BehaviourId> triedShort_;  // Drags whose first carry is decided
 };
 
