@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "frontend/turn_pixels.hpp"
+
 namespace frontend {
 namespace {
 
@@ -18,49 +20,6 @@ constexpr std::uint64_t kKeptFrames = 30;  // a turned copy unused for longer is
 constexpr int kSteadyFrames = 3;
 
 int roundUp(int v) { return (v + kStep - 1) / kStep * kStep; }
-
-// The four texels about a point, weighed by its nearness to each, channel by channel, in 8-bit
-// fixed point; texels off the art are clear.
-Uint32 bilinear(const Uint32* pixels, int w, int h, int x0, int y0, Uint32 fx, Uint32 fy) {
-    auto at = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= w || y >= h ? 0u : pixels[static_cast<std::ptrdiff_t>(y) * w + x];
-    };
-    const Uint32 a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
-    const Uint32 wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy, wd = fx * fy;
-    Uint32 out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const Uint32 sum = ((a >> shift) & 0xff) * wa + ((b >> shift) & 0xff) * wb + ((c >> shift) & 0xff) * wc +
-                           ((d >> shift) & 0xff) * wd;
-        out |= ((sum + 32768) >> 16) << shift;
-    }
-    return out;
-}
-
-// `from` (w x h) turned clockwise on screen by `degrees` about its centre, flipped upside down
-// first where `mirrored`, into `to` (toW x toH, the same centre), smoothly; clear outside it. The
-// point in the art walks in 16-bit fixed point along each row.
-void turnPixels(const std::vector<Uint32>& from, int w, int h, double degrees, bool mirrored, std::vector<Uint32>& to,
-                int toW, int toH) {
-    const double radians = degrees * std::numbers::pi / 180, c = std::cos(radians), s = std::sin(radians);
-    const double flip = mirrored ? -1 : 1;
-    const double fromX = w / 2.0 - 0.5, fromY = h / 2.0 - 0.5, toX = toW / 2.0 - 0.5, toY = toH / 2.0 - 0.5;
-    constexpr double kOne = 65536;
-    const auto du = static_cast<std::int64_t>(std::llround(c * kOne)),
-               dv = static_cast<std::int64_t>(std::llround(-s * flip * kOne));
-    for (int y = 0; y < toH; ++y) {
-        const double dy = y - toY, dx = -toX;
-        auto u = static_cast<std::int64_t>(std::llround((c * dx + s * dy + fromX) * kOne));
-        auto v = static_cast<std::int64_t>(std::llround((flip * (c * dy - s * dx) + fromY) * kOne));
-        Uint32* out = to.data() + static_cast<std::ptrdiff_t>(y) * toW;
-        for (int x = 0; x < toW; ++x, u += du, v += dv) {
-            const auto x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);  // floor
-            out[x] = x0 < -1 || y0 < -1 || x0 >= w || y0 >= h
-                         ? 0
-                         : bilinear(from.data(), w, h, x0, y0, static_cast<Uint32>((u >> 8) & 0xff),
-                                    static_cast<Uint32>((v >> 8) & 0xff));
-        }
-    }
-}
 
 Uint32 unpremultiplied(Uint32 argb) {
     const Uint32 a = argb >> 24;
@@ -78,7 +37,16 @@ bool isSoftwareRenderer(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-CopyBuffers::CopyBuffers(SDL_Renderer* renderer) : renderer_(renderer), software_(isSoftwareRenderer(renderer)) {}
+CopyBuffers::CopyBuffers(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), software_(isSoftwareRenderer(renderer)) {}
+
+// A window's surface is asked for each time: the window makes it anew when its size changes.
+SDL_Surface* CopyBuffers::surface() const {
+    if (!software_) return nullptr;
+    if (surface_) return surface_;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
 
 CopyBuffers::~CopyBuffers() {
     if (stretch_) SDL_DestroyTexture(stretch_);

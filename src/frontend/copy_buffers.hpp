@@ -7,19 +7,23 @@
 //   SDL's own smooth rotation, into a target of its own, and blended from there while it stays so.
 //   Art that is still turning is turned afresh each frame, smoothly as SDL turns it, into a
 //   texture kept for it.
+// It also knows the surface the software renderer draws into, for what is drawn there directly
+// (blendFill).
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace frontend {
 
 class CopyBuffers {
 public:
-    explicit CopyBuffers(SDL_Renderer* renderer);
+    // `surface`: what a software renderer made for a surface draws into; a window's is found by itself.
+    explicit CopyBuffers(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~CopyBuffers();
     CopyBuffers(const CopyBuffers&) = delete;
     CopyBuffers& operator=(const CopyBuffers&) = delete;
@@ -27,6 +31,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // Whether the renderer is SDL's software one; other renderers need no buffers.
     bool software() const { return software_; }
+    // The surface the software renderer draws into, or null (another renderer, or none to be had).
+    SDL_Surface* surface() const;
     // Once a frame, before it draws: turned copies, and the stretch target and the texture for
     // turning art, unused for a while are let go.
     void beginFrame();
@@ -68,6 +74,7 @@ private:
     SDL_Texture* grown(SDL_Texture*& texture, int& haveW, int& haveH, int w, int h, int access);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
     bool software_;
     SDL_Texture* stretch_ = nullptr;
     int stretchW_ = 0, stretchH_ = 0;

@@ -11,9 +11,9 @@
 
 namespace frontend {
 
-FramePainter::FramePainter(SDL_Renderer* renderer, const std::string& contentFolder)
+FramePainter::FramePainter(SDL_Renderer* renderer, const std::string& contentFolder, SDL_Surface* surface)
     : renderer_(renderer),
-      buffers_(renderer),
+      buffers_(renderer, surface),
       art_(renderer, contentFolder + "/art"),
       fonts_({contentFolder + "/fonts", kSystemFontFolder}),
       text_(renderer, fonts_),

@@ -18,13 +18,15 @@
 #include "frontend/text_cache.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace frontend {
 
 class FramePainter {
 public:
-    // `contentFolder` holds art/ and fonts/ (and sounds/).
-    FramePainter(SDL_Renderer* renderer, const std::string& contentFolder);
+    // `contentFolder` holds art/ and fonts/ (and sounds/). `surface`: what a software renderer made
+    // for a surface draws into.
+    FramePainter(SDL_Renderer* renderer, const std::string& contentFolder, SDL_Surface* surface = nullptr);
 
     // Paints into an output of `width` x `height` pixels; returns the view. The renderer's
     // viewport is left on the view, so more can be drawn into it.

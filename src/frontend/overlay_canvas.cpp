@@ -4,10 +4,13 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 
 #include <SDL.h>
 
+#include "frontend/blend_fill.hpp"
+#include "frontend/copy_buffers.hpp"
 #include "frontend/quad.hpp"
 
 namespace frontend {
@@ -32,7 +35,12 @@ engine::Vec2 viewToOverlay(engine::Vec2 viewPixel, engine::Vec2 viewportPixels) 
 SdlOverlayCanvas::SdlOverlayCanvas(SDL_Renderer* renderer, TextCache& text, ArtCache& art,
                                    const engine::SpriteCollections& collections, engine::Vec2 viewportPixels,
                                    CopyBuffers* buffers)
-    : renderer_(renderer), buffers_(buffers), text_(text), art_(art), collections_(collections), scale_(viewportPixels.y / kOverlayHeight),
+    : renderer_(renderer),
+      buffers_(buffers),
+      text_(text),
+      art_(art),
+      collections_(collections),
+      scale_(viewportPixels.y / kOverlayHeight),
       aspect_(viewportPixels.y > 0 ? viewportPixels.x / viewportPixels.y : 16.0f / 9) {}
 
 // As rows of rectangles: the middle in one, each row of the rounded ends inset by its corners'
@@ -40,7 +48,8 @@ SdlOverlayCanvas::SdlOverlayCanvas(SDL_Renderer* renderer, TextCache& text, ArtC
 // a fan through a surface of its own.
 void SdlOverlayCanvas::fillRoundedRect(const OverlayRect& rect, float radius, engine::Colour colour) {
     const float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2) * scale_;
-    const float x0 = rect.x * scale_, y0 = rect.y * scale_, x1 = (rect.x + rect.w) * scale_, y1 = (rect.y + rect.h) * scale_;
+    const float x0 = rect.x * scale_, y0 = rect.y * scale_, x1 = (rect.x + rect.w) * scale_,
+                y1 = (rect.y + rect.h) * scale_;
     const auto rows = static_cast<std::size_t>(std::min(std::ceil(r), static_cast<float>(kMaxArcRows)));
     std::array<SDL_FRect, 2 * kMaxArcRows + 1> rects;
     const float band = static_cast<float>(rows);
@@ -54,10 +63,12 @@ void SdlOverlayCanvas::fillRoundedRect(const OverlayRect& rect, float radius, en
     }
     const SDL_Color c = toSdlColour(colour);
     if (c.a == 0) return;
+    const std::span<const SDL_FRect> drawn{rects.data(), 1 + 2 * rows};
+    if (c.a != 255 && buffers_ && blendFill(renderer_, buffers_->surface(), drawn, c)) return;
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // One at a time: SDL copies a longer list through the heap.
-    for (std::size_t i = 0; i < 1 + 2 * rows; ++i) SDL_RenderFillRectF(renderer_, &rects[i]);
+    for (const SDL_FRect& row : drawn) SDL_RenderFillRectF(renderer_, &row);
 }
 
 void SdlOverlayCanvas::text(std::string_view text, const OverlayRect& box, float size, engine::Colour colour,
@@ -69,7 +80,8 @@ void SdlOverlayCanvas::text(std::string_view text, const OverlayRect& box, float
                        : align == TextAlign::Right ? (box.x + box.w) * scale_ - w
                                                    : (box.x + box.w / 2) * scale_ - w / 2;
     const float top = (box.y + box.h / 2) * scale_ - h / 2;
-    drawQuad(renderer_, t.texture, {{{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}}}, colour, buffers_);
+    drawQuad(renderer_, t.texture, {{{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}}}, colour,
+             buffers_);
 }
 
 engine::Vec2 SdlOverlayCanvas::measureText(std::string_view text, float size, TextWeight weight) {

@@ -19,7 +19,7 @@ Pictures::Pictures(int width, int height, const std::string& contentFolder) : wi
         throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
     }
     try {
-        painter_ = std::make_unique<FramePainter>(renderer_, contentFolder);
+        painter_ = std::make_unique<FramePainter>(renderer_, contentFolder, surface_);
     } catch (...) {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
