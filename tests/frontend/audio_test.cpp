@@ -56,14 +56,14 @@ TEST_F(AudioSync, EveryShippedClipIsInTheMixersOwnFormat) {
     for (const auto& entry : std::filesystem::directory_iterator(TL_CONTENT_DIR "/sounds")) {
         if (entry.path().extension() != ".wav") continue;
         ++clips;
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wav{};
         Uint8* data = nullptr;
         Uint32 length = 0;
-        ASSERT_TRUE(SDL_LoadWAV(entry.path().c_str(), &spec, &data, &length)) << entry.path() << ": " << SDL_GetError();
+        ASSERT_TRUE(SDL_LoadWAV(entry.path().c_str(), &wav, &data, &length)) << entry.path() << ": " << SDL_GetError();
         SDL_FreeWAV(data);
-        EXPECT_EQ(spec.freq, kClipRate) << entry.path();
-        EXPECT_EQ(spec.channels, kClipChannels) << entry.path();
-        EXPECT_EQ(spec.format, AUDIO_S16LSB) << entry.path();
+        EXPECT_EQ(wav.freq, kClipRate) << entry.path();
+        EXPECT_EQ(wav.channels, kClipChannels) << entry.path();
+        EXPECT_EQ(wav.format, AUDIO_S16LSB) << entry.path();
     }
     EXPECT_GT(clips, 0);
 }
