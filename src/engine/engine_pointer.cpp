@@ -57,8 +57,7 @@ void Engine::dispatchPointer() {
         tellBehaviours(*this, *pressed, "drag", [](Behaviour& b) { b.onPointerDrag(); });
         return;
     }
-    if (!wasDown) return;
-    pressed_ = 0;
+    pressed_ = 0;  // let go on this frame
     trace_.event("pointer.up", {{"object", pressed->name()}, {"x", world.x}, {"y", world.y}});
     tellBehaviours(*this, *pressed, "release", [](Behaviour& b) { b.onPointerUp(); });
     const bool tapped = pressed->button && pressed->button->enabled && pressedButtonEnabled_ &&
