@@ -71,7 +71,7 @@ void Engine::scheduleWake(Routine::Handle handle, double seconds) {
 }
 
 void Engine::resume(RoutineSlot& slot) {
-    const Routine::Handle handle = slot.handle;
+    Routine::Handle handle = slot.handle;
     slot.waiting = false;
     const Behaviour* owner = behaviourById(slot.owner);
     const StepPlace outer = step_;

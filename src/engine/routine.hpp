@@ -6,9 +6,10 @@
 // A routine is started by the engine (Behaviour::startRoutine), which owns it from then on and
 // resumes it on the first frame after each wait ends. It ends with its behaviour.
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/coroutine.hpp"
 
 namespace engine {
 
@@ -22,12 +23,12 @@ public:
         std::exception_ptr failure;
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&&) = delete;

@@ -30,7 +30,7 @@ public:
             position.emplace_back(), rotation.emplace_back(), scale.emplace_back(), flags.emplace_back();
             object.emplace_back();
         } else {
-            std::ranges::pop_heap(free_, std::greater{});
+            std::pop_heap(free_.begin(), free_.end(), std::greater{});
             slot = free_.back();
             free_.pop_back();
         }
@@ -43,7 +43,7 @@ public:
     void give(std::uint32_t slot) {
         object[slot] = nullptr;
         free_.push_back(slot);
-        std::ranges::push_heap(free_, std::greater{});
+        std::push_heap(free_.begin(), free_.end(), std::greater{});
     }
 
 private:

@@ -42,7 +42,7 @@ public:
 
 private:
     bool isConnected(ConnectionId id) const {
-        return std::ranges::any_of(handlers_, [id](const auto& entry) { return entry.first == id; });
+        return std::any_of(handlers_.begin(), handlers_.end(), [id](const auto& entry) { return entry.first == id; });
     }
 
     // Recursive so that handlers called in emit() can connect and disconnect.

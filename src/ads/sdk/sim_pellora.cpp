@@ -19,7 +19,7 @@ std::string traceKind(std::string_view placementId) {
 
 void SimPellora::addListener(PelloraListener& listener) {
     std::lock_guard lock(listenersMutex_);
-    if (std::ranges::find(listeners_, &listener) == listeners_.end()) listeners_.push_back(&listener);
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
 }
 
 void SimPellora::removeListener(PelloraListener& listener) {
@@ -104,7 +104,7 @@ void SimPellora::callListeners(const Notification& notification) {
     std::lock_guard lock(listenersMutex_);
     const auto snapshot = listeners_;
     for (PelloraListener* listener : snapshot)
-        if (std::ranges::find(listeners_, listener) != listeners_.end()) notification(*listener);
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) notification(*listener);
 }
 
 }  // namespace ads::sdk
