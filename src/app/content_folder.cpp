@@ -33,10 +33,4 @@ std::string findContentFolder(const std::string& given, const std::filesystem::p
                              ": name its folder with --content DIR");
 }
 
-std::filesystem::path binaryFolder() {
-    std::error_code error;
-    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : binary.parent_path();
-}
-
 }  // namespace app

@@ -1,13 +1,13 @@
 #include "frontend/audio.hpp"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <string_view>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include "frontend/host.hpp"
 
 namespace frontend {
 namespace {
@@ -24,21 +24,10 @@ bool openMixer() {
     return false;
 }
 
-// SDL does not fall back by itself, and a failing ALSA fills stderr; where plainly no sound
-// server or device exists (as in CI), go straight to the dummy driver.
-bool plainlyNoDevice() {
-    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
-    if (std::filesystem::exists("/dev/snd")) return false;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime) return true;
-    const std::filesystem::path dir(runtime);
-    return !std::filesystem::exists(dir / "pulse" / "native") && !std::filesystem::exists(dir / "pipewire-0");
-}
-
 }  // namespace
 
 Audio::Audio(std::string soundsFolder, bool muted) : folder_(std::move(soundsFolder)) {
-    open_ = !plainlyNoDevice() && openMixer();
+    open_ = host::soundReachable() && openMixer();
     if (!open_) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         open_ = openMixer();

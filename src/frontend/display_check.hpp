@@ -7,14 +7,10 @@
 
 namespace frontend {
 
-// Before SDL's video starts: why no display can be reached, when the environment says so
-// (no X11 display, no Wayland socket, and no video driver asked for).
-std::optional<std::string> missingDisplay();
-
 // After SDL's video started: why its driver shows nothing, unless that driver was asked for.
 std::optional<std::string> invisibleDriver();
 
-// The one line for either, which points to --headless.
+// The one line for it or for host::missingDisplay(), which points to --headless.
 std::string noDisplayLine(const std::string& why);
 
 }  // namespace frontend

@@ -14,6 +14,7 @@
 #include "frontend/input.hpp"
 #include "frontend/debug_overlay.hpp"
 #include "frontend/display_check.hpp"
+#include "frontend/host.hpp"
 #include "frontend/pause_card.hpp"
 #include "frontend/raster_memory.hpp"
 #include "frontend/sdl_allocations.hpp"
@@ -63,6 +64,7 @@ struct Session {
     PointerRouter pointer;
     WindowGeometry geometry;
     bool running = true;
+    bool shown = false;  // a frame has been presented
     int nextScene = 0;
 
     Session(engine::Engine& e, const FrameHooks& h, SDL_Window* w, SDL_Renderer* r, const WindowOptions& options)
@@ -129,10 +131,11 @@ struct Session {
         if (hooks.beforeFrame) hooks.beforeFrame(realDt);
         const bool covered =
             std::any_of(overlays.begin(), overlays.end(), [](const Overlay* o) { return o->coversGame(); });
-        const bool paused = lifecycle.paused() || covered;
+        geometry = measure(window, renderer, engine.camera().aspect);
+        const bool upright = host::uprightWindowWaits() && geometry.points.y >= geometry.points.x;
+        const bool paused = lifecycle.paused() || covered || upright;
         audio.setPaused(paused);
 
-        geometry = measure(window, renderer, engine.camera().aspect);
         engine.setViewport(viewport());
         for (int steps = clock.advance(realDt, paused); steps > 0; --steps) {
             if (hooks.playerPointer) engine.setPointer(pointer.position(), pointer.down());
@@ -150,6 +153,8 @@ struct Session {
             mark(FramePhase::Paint);
             SDL_RenderPresent(renderer);
             mark(FramePhase::Present);
+            if (!shown) host::firstFrameShown();
+            shown = true;
             debugOverlay.framePresented(realDt);
         }
         if (hooks.stats) hooks.stats->endFrame(engine.now(), engine.sceneIndex());
@@ -179,7 +184,8 @@ struct Session {
             last = now;
             frame(realDt);
             if (!running) break;  // no art for a scene that will not come
-            // Without vsync (software renderer, or minimised) keep to about 60 frames a second;
+            // Without vsync (software renderer, or minimised) keep to about 60 frames a second
+            // (a browser keeps to its own animation frames);
             // a paused window's picture stands still, and ten a second will do. Half of what is
             // left of a frame goes to art wanted soon (FramePainter::prepareAhead).
             const double budget = lifecycle.paused() ? 0.1 : kFrameBudget;
@@ -187,7 +193,7 @@ struct Session {
             if (!lifecycle.away() && left > kLeastAheadSeconds)
                 painter.prepareAhead(engine, left / 2, scenesAfter(), spriteSwaps(), overlays);
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+            host::waitForNextFrame(budget - spent);
         }
     }
 };
@@ -207,7 +213,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     SDL_SetHint(SDL_HINT_APP_NAME, "Tinker Lane");
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);  // Wayland matches the window to its desktop entry by this
 
-    if (auto why = missingDisplay()) {
+    if (auto why = host::missingDisplay()) {
         std::cerr << "tinkerlane: error: " << noDisplayLine(*why) << '\n';
         return 2;
     }

@@ -1,10 +1,11 @@
 #include "frontend/window_renderer.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 
 #include <SDL.h>
+
+#include "frontend/host.hpp"
 
 namespace frontend {
 namespace {
@@ -34,13 +35,6 @@ AcceleratedProbe probe(SDL_Renderer* renderer) {
     return p;
 }
 
-bool hasGpuDevice() {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
-        if (entry.path().filename().string().starts_with("renderD")) return true;
-    return std::filesystem::exists("/dev/nvidia0", error);
-}
-
 }  // namespace
 
 void WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -53,7 +47,7 @@ std::optional<WindowRenderer> openWindowRenderer(const std::string& asked, bool 
         std::cerr << "tinkerlane: error: cannot open a window (" << SDL_GetError() << ")\n";
         return std::nullopt;
     }
-    const bool gpuDevice = hasGpuDevice();
+    const bool gpuDevice = host::gpuDevice();
     if (asked == "accelerated" || (asked.empty() && gpuDevice)) {
         out.renderer.reset(SDL_CreateRenderer(out.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         if (!out.renderer)
