@@ -1,11 +1,13 @@
 #include "app/game.hpp"
 
+#include <iostream>
 #include <stdexcept>
 
 #include "ads/networks.hpp"
 #include "app/asset_check.hpp"
 #include "app/autoplay/autoplay.hpp"
 #include "app/behaviours.hpp"
+#include "app/prefixed_lines.hpp"
 #include "engine/dump.hpp"
 #include "engine/scene_error.hpp"
 #include "frontend/game_clock.hpp"
@@ -77,7 +79,10 @@ Game::Game(const Options& options) : options_(options), content_(options.content
         logFile_ = openOutput(options_.log, "log");
         engine_->log().setOutput(&logFile_);
     }
-    if (!options_.trace.empty()) {
+    if (options_.trace == kStandardOutput) {
+        traceLines_ = std::make_unique<PrefixedLines>(std::cout, "trace: ");
+        engine_->trace().setOutput(traceLines_.get());
+    } else if (!options_.trace.empty()) {
         traceFile_ = openOutput(options_.trace, "trace");
         engine_->trace().setOutput(&traceFile_);
     }
@@ -259,12 +264,14 @@ void Game::writeDump(const std::string& path) const {
 void Game::checkOutputs() const {
     if (logFile_.is_open() && !logFile_) throw std::runtime_error(options_.log + ": cannot write the log");
     if (traceFile_.is_open() && !traceFile_) throw std::runtime_error(options_.trace + ": cannot write the trace");
+    if (traceLines_ && !*traceLines_) throw std::runtime_error("standard output: cannot write the trace");
 }
 
 void Game::finishOutputs() {
     finishAdEvents();
     if (logFile_.is_open()) logFile_.flush();
     if (traceFile_.is_open()) traceFile_.flush();
+    if (traceLines_) traceLines_->flush();
     checkOutputs();
     if (!options_.record.empty()) saveRecording(options_.record);
 }

@@ -77,6 +77,7 @@ private:
     Options options_;
     std::string content_;
     std::ofstream logFile_, traceFile_;
+    std::unique_ptr<std::ostream> traceLines_;  // --trace -
     std::unique_ptr<ads::sdk::SimNetwork> adNetwork_;
     std::unique_ptr<AdOverlay> adOverlay_;
     std::unique_ptr<engine::Engine> engine_;

@@ -106,7 +106,7 @@ const std::vector<Flag>& flags() {
          "write every input of the run to FILE, a recording for --input"},
         {"--log FILE", true, [](Options& o, auto&, auto& v) { o.log = v; }, "write the game log to FILE"},
         {"--trace FILE", true, [](Options& o, auto&, auto& v) { o.trace = v; },
-         "write the event trace (JSON lines) to FILE"},
+         "write the event trace (JSON lines) to FILE; - writes it to standard output, each line behind 'trace: '"},
         {"--dump T=FILE", true, [](Options& o, auto& f, auto& v) { o.dumps.push_back(toTimedFile(f, v)); },
          "write the scene as JSON at game time T (repeatable)"},
         {"--screenshot T=FILE", true, [](Options& o, auto& f, auto& v) { o.screenshots.push_back(toTimedFile(f, v)); },

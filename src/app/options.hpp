@@ -8,6 +8,9 @@
 
 namespace app {
 
+// An output path that means standard output.
+inline constexpr const char* kStandardOutput = "-";
+
 struct TimedFile {
     double t;
     std::string path;

@@ -42,3 +42,19 @@ run(result stdout stderr ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY --unset
 if(NOT result EQUAL 2 OR NOT stderr MATCHES "tinkerlane: error: no display[^\n]*--headless")
   message(SEND_ERROR "a window on an absent X display: exit ${result}, expected 2 and a line naming --headless\n${stderr}")
 endif()
+
+# `--trace -` is the trace on standard output (a browser's console), each line behind "trace: ",
+# and nothing else there: stripped, it is the trace a file gets.
+set(trace_file ${CMAKE_CURRENT_BINARY_DIR}/trace_to_file.jsonl)
+run(result file_stdout stderr ${TINKERLANE} --headless --seconds 12 --autoplay --seed 2 --trace ${trace_file})
+run(result stdout stderr ${TINKERLANE} --headless --seconds 12 --autoplay --seed 2 --trace -)
+file(READ ${trace_file} expected)
+string(REGEX REPLACE "(^|\n)trace: " "\\1" stripped "${stdout}")
+string(REGEX MATCHALL "(^|\n)trace: " prefixes "${stdout}")
+string(REGEX MATCHALL "\n" breaks "${stdout}")
+list(LENGTH prefixes prefixed)
+list(LENGTH breaks lines)
+if(NOT result EQUAL 0 OR NOT stripped STREQUAL expected OR NOT prefixed EQUAL lines OR lines LESS 10)
+  message(SEND_ERROR "--trace -: exit ${result}, ${prefixed} of ${lines} lines behind 'trace: ', "
+                     "stripped equal to the file's: expected\n${expected}\ngot\n${stdout}")
+endif()
