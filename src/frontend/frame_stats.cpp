@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <sys/resource.h>
+#include "frontend/host.hpp"
 
 
 namespace frontend {
@@ -73,7 +73,7 @@ void FrameStats::endFrame(double gameTime, int scene) {
 std::string FrameStats::report() const {
     std::string text = line("stats: %zu frames", samples_.size());
     text += setting_.empty() ? "\n" : " (" + setting_ + ")\n";
-    if (samples_.empty()) return text + line("  peak RSS %.1f MB\n", peakRssMegabytes());
+    if (samples_.empty()) return text + line("  peak memory %.1f MB\n", host::peakMemoryMegabytes());
 
     text += "  frame ms       p50      p99      max\n";
     auto row = [&](const char* name, auto get) {
@@ -127,15 +127,9 @@ std::string FrameStats::report() const {
     }
     if (!switches.empty()) text += "  scene switches, ms (into scene):" + switches + "\n";
     text += line("  rasterisations %lld in the first frame of a scene, %lld in later frames\n", first, later);
-    text += line("  peak RSS %.1f MB\n", peakRssMegabytes());
+    text += line("  peak memory %.1f MB\n", host::peakMemoryMegabytes());
     text += line("  start-up %.1f ms to the end of the first frame\n", startUpMs_);
     return text;
-}
-
-double peakRssMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 
 }  // namespace frontend

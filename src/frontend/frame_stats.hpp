@@ -66,7 +66,5 @@ private:
     std::string setting_;
 };
 
-// The process's peak resident memory in megabytes.
-double peakRssMegabytes();
 
 }  // namespace frontend

@@ -11,7 +11,7 @@ namespace frontend::host {
 // desktop: no X11 display, no Wayland socket, and no video driver asked for).
 std::optional<std::string> missingDisplay();
 
-// Whether the accelerated renderer has a GPU to draw on (a browser always offers WebGL).
+// Whether the accelerated renderer has a GPU to draw on (in a browser: whether its WebGL is).
 bool gpuDevice();
 
 // False where plainly no sound server or device exists (as in CI), so the game goes straight to
@@ -21,6 +21,10 @@ bool soundReachable();
 // Gives the rest of a frame back to the system: a sleep of about `seconds` on a desktop; in a
 // browser, a return to it until its next animation frame.
 void waitForNextFrame(double seconds);
+
+// The most memory the game has held so far, in megabytes: the process's peak resident memory on
+// a desktop, the size of the program's memory in a browser (which only ever grows).
+double peakMemoryMegabytes();
 
 // Called once, when the first frame is on the screen: a page takes its loading screen away.
 void firstFrameShown();

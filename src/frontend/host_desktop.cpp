@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/resource.h>
+
 #include <SDL.h>
 
 namespace frontend::host {
@@ -52,6 +54,12 @@ bool soundReachable() {
 
 void waitForNextFrame(double seconds) {
     if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+}
+
+double peakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 
 void firstFrameShown() {}
