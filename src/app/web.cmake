@@ -28,7 +28,7 @@ target_link_options(tinkerlane PRIVATE ${web_link_options}
   --pre-js ${svg_art}
   --preload-file ${CMAKE_SOURCE_DIR}/content@/content
   --use-preload-plugins)
-set_target_properties(tinkerlane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
+set_target_properties(tinkerlane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game
                                             LINK_DEPENDS "${svg_art};${content_files}")
 
 add_executable(tinkerlane-node main.cpp front_end_linked.cpp $<TARGET_OBJECTS:tl_app_window>)

@@ -20,7 +20,15 @@ var Module = {
     (loaded, total) => loadingScreen.progress('wasm', loaded, total),
     (error) => errorPanel.show(`tinkerlane: error: ${error.message}`)),
   onAbort: (what) => errorPanel.show(`tinkerlane: error: the game stopped${what ? ` (${what})` : ''}`),
-  onFirstFrame: () => loadingScreen.finish(),
+  onFirstFrame: () => {
+    Module.played = true;
+    loadingScreen.finish();
+  },
+  // A run that drew no frame (headless, --help) leaves the page as it is.
+  onExit: (code) => {
+    if (code !== 0 && !errorPanel.isShown()) errorPanel.show(`tinkerlane: error: the game stopped (exit ${code})`);
+    else if (code === 0 && Module.played) endScreen.show();
+  },
 };
 
 // A failed download of the data package, or a trap in the game, surfaces only as an uncaught error.
