@@ -4,12 +4,13 @@
 set -euo pipefail
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-# fonts-dejavu-core: the SVG art's own text is set in DejaVu Sans through fontconfig (the game's
-# text uses the copy in content/fonts/, with this one standing in when that is broken).
+# fonts-dejavu-core: the game's text uses the copy in content/fonts/, with this one standing in
+# when that is broken; librsvg sets the text of the outline tool's test cases in it.
+# python3-fonttools: tools/outline_text.py, which turns the art's text into outlines (its test).
 packages=(cmake g++ ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev fonts-dejavu-core
-  librsvg2-bin desktop-file-utils appstream)
+  librsvg2-bin desktop-file-utils appstream python3-fonttools)
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do
