@@ -46,13 +46,15 @@ Module.preloadPlugins.push({
       done();
       return;
     }
-    // Drawn stretched to the sprite's box from the document's own size, as on a desktop: the image
-    // is given exactly that size, and a document with only a viewBox gets it as its size.
+    // Stretched to fill the sprite's box, as on a desktop, where a browser would keep the
+    // document's proportions inside it: the image has the document's own size (a document with
+    // only a viewBox gets that), and its viewBox fills whatever box it is drawn into.
     const size = Module.svgNaturalSize(documentElement);
     if (size.width > 0 && size.height > 0) {
       documentElement.setAttribute('width', size.width);
       documentElement.setAttribute('height', size.height);
     }
+    documentElement.setAttribute('preserveAspectRatio', 'none');
     const url = URL.createObjectURL(new Blob([new XMLSerializer().serializeToString(documentElement)],
                                              { type: 'image/svg+xml' }));
     const image = new Image();
