@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the game needs to build, run and test on Debian 12; with --fuzz, also clang and
-# its runtime libraries for the fuzz preset (tools/run-harnesses.sh).
+# Installs what the game needs to build, run and test on Debian 12; with --fuzz, also clang with
+# its runtime libraries for the fuzz preset (tools/run-harnesses.sh) and libc++ for the libcxx
+# preset (tools/same_traces.sh compares its traces with the release build's).
 set -euo pipefail
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -11,7 +12,7 @@ packages=(cmake g++ ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev fonts-dejavu-core
   librsvg2-bin desktop-file-utils appstream python3-fonttools)
-if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

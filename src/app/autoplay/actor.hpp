@@ -4,11 +4,11 @@
 // makeActors() (autoplay.cpp), at the place its priority calls for.
 
 #include <optional>
-#include <random>
 
 #include "app/autoplay/button_watch.hpp"
 #include "app/autoplay/choices.hpp"
 #include "app/autoplay/gesture.hpp"
+#include "engine/random.hpp"
 
 namespace engine {
 class Engine;
@@ -19,8 +19,8 @@ namespace app::autoplay {
 struct Context {
     const engine::Engine& engine;
     const ButtonWatch& buttons;
-    std::mt19937_64& random;  // the autoplay's own, from --seed: the game's random source is left alone
-    const Choices& choices;   // what --autoplay-choice fixes: no actor taps against it
+    engine::Random& random;  // the autoplay's own, from --seed: the game's random source is left alone
+    const Choices& choices;  // what --autoplay-choice fixes: no actor taps against it
 };
 
 class Actor {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "app/autoplay/actor.hpp"
@@ -36,7 +35,7 @@ private:
 
     engine::Engine& engine_;
     std::function<bool()> closeFullScreenAd_;
-    std::mt19937_64 random_;
+    engine::Random random_;
     Choices choices_;
     ButtonWatch buttons_;
     std::vector<std::unique_ptr<Actor>> actors_;

@@ -11,8 +11,7 @@ std::optional<Gesture> ButtonActor::act(const Context& context) {
             context.buttons.ready(context.engine, b, kReactionSeconds))
             candidates_.push_back(&b);
     if (candidates_.empty()) return std::nullopt;
-    const WatchedButton& pick =
-        *candidates_[std::uniform_int_distribution<std::size_t>(0, candidates_.size() - 1)(context.random)];
+    const WatchedButton& pick = *candidates_[static_cast<std::size_t>(context.random.below(candidates_.size()))];
     for (const WatchedButton& b : context.buttons.buttons())
         if (b.tappable && b.tappableSince == pick.tappableSince) answered_.insert(b.object->id());
     return Gesture::tap(pick.point);

@@ -22,12 +22,12 @@ bool inside(const engine::Bounds& box, engine::Vec3 p) {
 }
 
 // From `from` to `to` on a bow to one side, slow at both ends, with a slight tremble.
-std::vector<engine::Vec3> carry(engine::Vec3 from, engine::Vec3 to, std::mt19937_64& random) {
+std::vector<engine::Vec3> carry(engine::Vec3 from, engine::Vec3 to, engine::Random& random) {
     const engine::Vec3 span = to - from;
     const float length = span.length();
     const int frames = std::clamp(static_cast<int>(std::ceil(length / kUnitsPerFrame)), kMinFrames, kMaxFrames);
-    const float bow = std::uniform_real_distribution<float>(-0.3f, 0.3f)(random) * length;
-    const float phase = std::uniform_real_distribution<float>(0, 2 * std::numbers::pi_v<float>)(random);
+    const float bow = random.range(-0.3f, 0.3f) * length;
+    const float phase = random.range(0, 2 * std::numbers::pi_v<float>);
     const engine::Vec3 side = length > 0 ? engine::Vec3{-span.y / length, span.x / length, 0} : engine::Vec3{};
     std::vector<engine::Vec3> path{from};
     for (int i = 1; i <= frames; ++i) {
@@ -54,8 +54,8 @@ std::optional<Gesture> ChildDragActor::act(const Context& context) {
     if (!stationPlays_) return std::nullopt;
     const std::optional<DragPlan> plan = parts_.next(context.engine);
     if (!plan) return std::nullopt;
-    if (triedShort_.insert(plan->drag).second && std::bernoulli_distribution(kShortChance)(context.random)) {
-        const float share = std::uniform_real_distribution<float>(0.35f, 0.6f)(context.random);
+    if (triedShort_.insert(plan->drag).second && context.random.chance(kShortChance)) {
+        const float share = context.random.range(0.35f, 0.6f);
         std::vector<engine::Vec3> halfway =
             carry(plan->press, plan->press + (plan->release - plan->press) * share, context.random);
         // Short means short: the pivot must not pass through the target on the way.

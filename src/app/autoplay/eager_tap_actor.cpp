@@ -25,8 +25,8 @@ void EagerTapActor::sceneChanged() {
 std::optional<Gesture> EagerTapActor::act(const Context& context) {
     if (!eager_) {
         // Drawn from a copy, so that the other habits' choices stay as the seed makes them.
-        std::mt19937_64 peek = context.random;
-        eager_ = std::bernoulli_distribution(0.5)(peek);
+        engine::Random peek = context.random;
+        eager_ = peek.chance(0.5);
     }
     if (!*eager_) return std::nullopt;
     std::optional<Gesture> chosen;

@@ -58,7 +58,7 @@ std::optional<Gesture> PaintActor::pressPipe(const Context& context) {
     const engine::Vec3 at = tapPoint(*pipe);
     if (engine.topmostHit({at.x, at.y}) != pipe) return std::nullopt;
     pressed_ = true;
-    const float stroke = std::uniform_real_distribution<float>(kStrokeMin, kStrokeMax)(context.random);
+    const float stroke = context.random.range(kStrokeMin, kStrokeMax);
     return Gesture::stroke({at, at + engine::Vec3{kWobble, stroke, 0}, at + engine::Vec3{-kWobble, -stroke, 0}, at},
                            kLegFrames);
 }
@@ -85,13 +85,12 @@ std::optional<Gesture> PaintActor::choose(const Context& context) {
         // Next shows once the car is painted, also when the painting was before the autoplay joined.
         // A fixed colour is painted once: another pick could only be a different colour.
         const bool painted = picks_ > 0 || (next && next->tappable);
-        paintAgain_ = !painted || (!context.choices.colour && picks_ < kMostPicks &&
-                                   std::bernoulli_distribution(kAgainChance)(context.random));
+        paintAgain_ =
+            !painted || (!context.choices.colour && picks_ < kMostPicks && context.random.chance(kAgainChance));
     }
     if (paintAgain_) {
         std::erase_if(colours, [this](const WatchedButton* b) { return b->object->name() == lastPick_; });
-        const WatchedButton& pick =
-            *colours[std::uniform_int_distribution<std::size_t>(0, colours.size() - 1)(context.random)];
+        const WatchedButton& pick = *colours[static_cast<std::size_t>(context.random.below(colours.size()))];
         lastPick_ = pick.object->name();
         ++picks_;
         paintAgain_ = false;
