@@ -3,11 +3,16 @@
 # sanitizer build, each through its CMake workflow preset; then the whole game on every path
 # (tools/game_paths.sh, on the debug build) and the short fuzz, monkey and soak
 # runs (tools/run-harnesses.sh, which needs tools/install-deps.sh --fuzz). The release build the
-# README plays is built first, so a warning only its optimiser sees stops the run too.
+# README plays is built first, so a warning only its optimiser sees stops the run too, and then the
+# libcxx build (clang and libc++, also from --fuzz), whose whole games must write the release
+# build's traces byte for byte (tools/same_traces.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 echo "== release (build)"
 cmake --workflow --preset release
+echo "== libcxx (build), and its traces against the release build's"
+cmake --workflow --preset libcxx
+tools/same_traces.sh build/release/tinkerlane build/libcxx/tinkerlane
 for preset in debug asan tsan; do
   echo "== $preset"
   cmake --workflow --preset "$preset"

@@ -331,10 +331,10 @@ TEST(BodyPartsStationTest, EachTyreChoiceSendsTheOthersAwayAndItsWheelsLandInThe
     }
 }
 
-// As `tinkerlane --headless --autoplay --scene 3 --seed N --exit-on-scene 4`: seeds 14, 3, 2, 4
-// and 1 pick the first to the fifth tyre choice.
+// As `tinkerlane --headless --autoplay --scene 3 --seed N --exit-on-scene 4`: seeds 6, 7, 1, 27
+// and 2 pick the first to the fifth tyre choice.
 TEST(BodyPartsStationAutoplayTest, PlaysTheStationThroughForEveryTyreChoice) {
-    const std::array<std::uint64_t, 5> seeds{14, 3, 2, 4, 1};
+    const std::array<std::uint64_t, 5> seeds{6, 7, 1, 27, 2};
     std::size_t shortDrops = 0;
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         const std::string chosen = choiceName(static_cast<int>(i) + 1);
