@@ -7,8 +7,23 @@ namespace frontend::host {
 namespace {
 
 // The browser paces the game: a frame ends by handing control back until it is time to draw
-// again, so it never draws more often than the screen shows, and not at all in a hidden tab.
-EM_ASYNC_JS(void, nextAnimationFrame, (), { await new Promise(resolve => requestAnimationFrame(resolve)); });
+// again, so it never draws more often than the screen shows. A hidden tab draws no frames at all,
+// so there the game looks in now and then (as often as the browser lets a hidden tab's timers
+// run), and at once when the tab is hidden or shown: the music stops as the tab goes.
+EM_ASYNC_JS(void, nextAnimationFrame, (), {
+    await new Promise(resolve => {
+        let settled = false;
+        const settle = () => {
+            if (settled) return;
+            settled = true;
+            document.removeEventListener("visibilitychange", settle);
+            resolve();
+        };
+        document.addEventListener("visibilitychange", settle);
+        if (document.hidden) setTimeout(settle, 100);
+        else requestAnimationFrame(settle);
+    });
+});
 
 // WebGL names its rasteriser only through a debugging extension; without one it is taken for a
 // GPU. A browser with no GPU to use draws WebGL on the CPU, where the software renderer is faster.
