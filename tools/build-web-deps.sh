@@ -140,8 +140,7 @@ gather_logs() {
 on_exit() {
   local status=$?
   [ $status -eq 0 ] && return
-  kill $(jobs -p) 2> /dev/null || true
-  wait
+  wait  # for the packages still building beside the one that failed, so their logs are whole
   gather_logs
   echo "build-web-deps: failed; the log is $log" >&2
 }
@@ -174,12 +173,17 @@ common_options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
 build() {
   local package=$1 started=$SECONDS
   shift
-  {
-    echo "== $package ${version[$package]}"
-    emcmake cmake -S "$(source_dir "$package")" -B "$work/build-$package" "${common_options[@]}" "$@"
-    cmake --build "$work/build-$package"
-    cmake --install "$work/build-$package"
-  } > "$work/$package.log" 2>&1
+  # Chained rather than left to errexit, which would leave the shell, and its exit trap's
+  # message, inside this redirection.
+  if ! {
+    echo "== $package ${version[$package]}" &&
+      emcmake cmake -S "$(source_dir "$package")" -B "$work/build-$package" "${common_options[@]}" "$@" &&
+      cmake --build "$work/build-$package" &&
+      cmake --install "$work/build-$package"
+  } > "$work/$package.log" 2>&1; then
+    echo "$package ${version[$package]}: failed" >&2
+    return 1
+  fi
   echo "$package ${version[$package]}: $((SECONDS - started)) s"
 }
 
