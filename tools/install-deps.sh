@@ -24,7 +24,7 @@ if $fuzz; then packages+=(clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14
 # dpkg-dev and xz-utils unpack Debian's source packages; python3 serves the page to the browser.
 if $web; then
   packages+=(emscripten chromium python3 dpkg-dev xz-utils)
-  # A node of its own (not Debian's) already does for emscripten and the browser tests.
+  # Any node already on PATH does for emscripten and the browser tests, Debian's or not.
   command -v node > /dev/null || packages+=(nodejs npm)
 fi
 missing=()
