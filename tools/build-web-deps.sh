@@ -226,17 +226,6 @@ endif()
 EOF
 done
 
-# Emscripten's own SDL2 port adds these library functions at link, and this SDL2 calls them too
-# (without them sound stops at "autoResumeAudioContext is not defined"). They go through a file
-# because a shell would eat the `$`; CMake drops the repeat when the package is found twice.
-echo '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=["$autoResumeAudioContext","$dynCall"]' \
-  > "$prefix/lib/cmake/SDL2/emscripten-link.flags"
-cat >> "$prefix/lib/cmake/SDL2/SDL2Config.cmake" << 'EOF'
-
-set_property(TARGET SDL2::SDL2-static APPEND PROPERTY
-  INTERFACE_LINK_OPTIONS "@${CMAKE_CURRENT_LIST_DIR}/emscripten-link.flags")
-EOF
-
 gather_logs
 rm -rf "$work"
 touch "$prefix/.complete"
