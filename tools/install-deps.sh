@@ -2,8 +2,8 @@
 # Installs what the game needs to build, run and test on Debian 12; with --fuzz, also clang with
 # its runtime libraries for the fuzz preset (tools/run-harnesses.sh) and libc++ for the libcxx
 # preset (tools/same_traces.sh compares its traces with the release build's); with --web, also
-# emscripten, headless chromium and what tools/build-web-deps.sh needs, then runs it (its last
-# line of output is the prefix of the web libraries).
+# emscripten, headless chromium and what tools/build-web-deps.sh needs, then runs it and links the
+# libraries' prefix as build/web-deps, where the web preset finds them.
 set -euo pipefail
 fuzz=false web=false
 for arg in "$@"; do
@@ -41,4 +41,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-if $web; then "$(dirname "$0")/build-web-deps.sh"; fi
+if $web; then
+  root=$(cd "$(dirname "$0")/.." && pwd)
+  prefix=$("$root/tools/build-web-deps.sh" | tee /dev/stderr | tail -n 1)
+  mkdir -p "$root/build"
+  ln -sfn "$prefix" "$root/build/web-deps"
+fi
