@@ -1,12 +1,12 @@
 #include "frontend/host.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include <sys/resource.h>
-
-#include <SDL.h>
 
 namespace frontend::host {
 namespace {
@@ -52,8 +52,9 @@ bool soundReachable() {
     return std::filesystem::exists(dir / "pulse" / "native", error) || std::filesystem::exists(dir / "pipewire-0", error);
 }
 
+// No SDL here: the headless binary asks this file for its peak memory, and loads no SDL.
 void waitForNextFrame(double seconds) {
-    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 double peakMemoryMegabytes() {
