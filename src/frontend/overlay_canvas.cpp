@@ -12,11 +12,10 @@
 #include "frontend/blend_fill.hpp"
 #include "frontend/copy_buffers.hpp"
 #include "frontend/quad.hpp"
+#include "frontend/rounded_rows.hpp"
 
 namespace frontend {
 namespace {
-
-constexpr std::size_t kMaxArcRows = 64;  // rows of a rounded end at most; larger radii take taller rows
 
 SDL_Color toSdlColour(engine::Colour c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
@@ -43,27 +42,14 @@ SdlOverlayCanvas::SdlOverlayCanvas(SDL_Renderer* renderer, TextCache& text, ArtC
       scale_(viewportPixels.y / kOverlayHeight),
       aspect_(viewportPixels.y > 0 ? viewportPixels.x / viewportPixels.y : 16.0f / 9) {}
 
-// As rows of rectangles: the middle in one, each row of the rounded ends inset by its corners'
-// arcs. The software renderer blends rectangles in place, where it would blend every triangle of
-// a fan through a surface of its own.
+// As rows of rectangles (rounded_rows.hpp): the software renderer blends rectangles in place, where
+// it would blend every triangle of a fan through a surface of its own.
 void SdlOverlayCanvas::fillRoundedRect(const OverlayRect& rect, float radius, engine::Colour colour) {
-    const float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2) * scale_;
-    const float x0 = rect.x * scale_, y0 = rect.y * scale_, x1 = (rect.x + rect.w) * scale_,
-                y1 = (rect.y + rect.h) * scale_;
-    const auto rows = static_cast<std::size_t>(std::min(std::ceil(r), static_cast<float>(kMaxArcRows)));
-    std::array<SDL_FRect, 2 * kMaxArcRows + 1> rects;
-    const float band = static_cast<float>(rows);
-    rects[0] = {x0, y0 + band, x1 - x0, std::max(0.0f, y1 - y0 - 2 * band)};
-    for (std::size_t i = 0; i < rows; ++i) {
-        const float dy = r - (static_cast<float>(i) + 0.5f) * r / band;  // from the arcs' centre line
-        const float inset = r - std::sqrt(std::max(0.0f, r * r - dy * dy));
-        const float top = y0 + static_cast<float>(i) * r / band, height = r / band;
-        rects[1 + 2 * i] = {x0 + inset, top, x1 - x0 - 2 * inset, height};
-        rects[2 + 2 * i] = {x0 + inset, y1 - top + y0 - height, x1 - x0 - 2 * inset, height};
-    }
     const SDL_Color c = toSdlColour(colour);
     if (c.a == 0) return;
-    const std::span<const SDL_FRect> drawn{rects.data(), 1 + 2 * rows};
+    const RoundedRows rows(rect.x * scale_, rect.y * scale_, (rect.x + rect.w) * scale_, (rect.y + rect.h) * scale_,
+                           radius * scale_);
+    const std::span<const SDL_FRect> drawn = rows.rows();
     if (c.a != 255 && buffers_ && blendFill(renderer_, buffers_->surface(), drawn, c)) return;
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
