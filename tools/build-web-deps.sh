@@ -123,6 +123,10 @@ done
 emscripten_version=$(emcc -dumpversion)
 key="${version[libsdl2]}-${version[libsdl2-image]}-${version[libsdl2-mixer]}-${version[libsdl2-ttf]}"
 key+="-${version[freetype]}-emscripten${emscripten_version}"
+# Our own fixes to Debian's sources (tools/web-deps/PACKAGE.WHAT.patch) make a prefix of their own.
+patches=("$(dirname "$0")"/web-deps/*.patch)
+[ -e "${patches[0]}" ] || patches=()
+if [ ${#patches[@]} -gt 0 ]; then key+="-patched$(cat "${patches[@]}" | sha256sum | cut -c1-8)"; fi
 prefix="$cache_root/$key"
 if [ -f "$prefix/.complete" ]; then echo "$prefix"; exit 0; fi
 
@@ -162,6 +166,11 @@ export PATH="$work/bin:$PATH"
 
 (cd "$work" && apt-get source --only-source -q "${source_packages[@]}") > "$work/apt-get-source.log" 2>&1
 source_dir() { echo "$work/$1-${version[$1]%-*}"; }
+for patch_file in "${patches[@]}"; do
+  package=$(basename "$patch_file"); package=${package%%.*}
+  patch -d "$(source_dir "${package}")" -p1 -s < "$patch_file" >> "$work/apt-get-source.log" 2>&1 ||
+    fail "$(basename "$patch_file") does not apply to ${package} ${version[$package]}"
+done
 
 # Every library static, without threads or position-independent code; a feature check's test
 # project gets the compiler versions the toolchain file would otherwise ask emcc for, twice.
