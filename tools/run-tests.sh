@@ -5,7 +5,8 @@
 # runs (tools/run-harnesses.sh, which needs tools/install-deps.sh --fuzz). The release build the
 # README plays is built first, so a warning only its optimiser sees stops the run too, and then the
 # libcxx build (clang and libc++, also from --fuzz), whose whole games must write the release
-# build's traces byte for byte (tools/same_traces.sh).
+# build's traces byte for byte (tools/same_traces.sh). Last the web build (tools/install-deps.sh
+# --web) and its tests in node and Chromium against the release build (tests/web/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 echo "== release (build)"
@@ -20,3 +21,6 @@ done
 echo "== game paths (debug)"
 tools/game_paths.sh --binary build/debug/tinkerlane
 tools/run-harnesses.sh short
+echo "== web (build), and its tests against the release build"
+cmake --workflow --preset web
+tests/web/run.sh

@@ -151,12 +151,22 @@ export class GamePage {
     }
   }
 
-  // Page coordinates (CSS pixels) of a fraction of the game's view.
-  async pointInView([fx, fy]) {
+  // Where the game's view lies on the page, in CSS pixels.
+  async view() {
     const canvas = await this.page.locator('canvas').first().boundingBox();
     assert.ok(canvas, 'the page shows no canvas');
-    const view = letterbox(canvas);
+    return letterbox(canvas);
+  }
+
+  // Page coordinates (CSS pixels) of a fraction of the game's view.
+  async pointInView([fx, fy]) {
+    const view = await this.view();
     return { x: view.x + fx * view.width, y: view.y + fy * view.height };
+  }
+
+  // What the page shows in the game's view, one picture pixel a CSS pixel, as PNG bytes.
+  async shownPicture() {
+    return this.page.screenshot({ clip: await this.view(), scale: 'css' });
   }
 
   pointAtWorld(world) {

@@ -11,6 +11,8 @@ import { GamePage } from '../lib/game_page.mjs';
 
 const MOST_DOWNLOAD_GZIP = 4_000_000;  // bytes
 const LONGEST_FIRST_FRAME = 2_000;     // ms from the navigation
+// The frame figures are reported against a 60 Hz frame, not asserted: on two cores their p99 came
+// within a millisecond of it (15.9 ms), close enough that a busy machine would fail a sound build.
 const FRAME_BUDGET = 1000 / 60;        // ms
 // The whole game takes about 220 s in the window; its first minute plays the menu, the loading,
 // the frame station and the start of the body parts, with three scene switches.
