@@ -53,7 +53,7 @@ const TRACE_PREFIX = 'trace: ';
 const VIEW_ASPECT = 16 / 9;
 const HALF_HEIGHT = 5;
 
-export function letterbox(box) {
+function letterbox(box) {
   let w = box.width;
   let h = Math.round(w / VIEW_ASPECT);
   if (h > box.height) {
@@ -64,7 +64,7 @@ export function letterbox(box) {
 }
 
 // A world point as a fraction of the view, 0..1 from its top-left corner.
-export function worldToView([x, y]) {
+function worldToView([x, y]) {
   return [x / (2 * HALF_HEIGHT * VIEW_ASPECT) + 0.5, 0.5 - y / (2 * HALF_HEIGHT)];
 }
 
@@ -76,7 +76,7 @@ export class GamePage {
     const page = await context.newPage();
     await page.addInitScript(watchModuleHooks);
     const game = new GamePage(page);
-    await game.goto(siteUrl + (query ? '?' + query : ''));
+    await page.goto(siteUrl + (query ? '?' + query : ''));
     return game;
   }
 
@@ -88,17 +88,17 @@ export class GamePage {
     page.on('console', (message) => {
       const text = message.text();
       if (message.type() === 'log' && text.startsWith(TRACE_PREFIX)) {
-        this.trace.push(JSON.parse(text.slice(TRACE_PREFIX.length)));
+        try {
+          this.trace.push(JSON.parse(text.slice(TRACE_PREFIX.length)));
+        } catch {
+          this.errors.push(`a trace line that is not JSON: ${text}`);
+        }
         return;
       }
       this.lines.push({ type: message.type(), text });
       if (message.type() === 'error') this.errors.push(`console error: ${text} (${message.location().url})`);
     });
     page.on('pageerror', (error) => this.errors.push(`page error: ${error.message}`));
-  }
-
-  async goto(url) {
-    await this.page.goto(url);
   }
 
   async reload() {
@@ -140,17 +140,6 @@ export class GamePage {
     return this.trace.slice(from).filter((event) => matches(event, fields));
   }
 
-  // A console line (not a trace event) that passes `test`, waiting up to `timeout` ms.
-  async printed(test, timeout = 30_000) {
-    const deadline = Date.now() + timeout;
-    for (;;) {
-      const line = this.lines.find((l) => test(l.text));
-      if (line) return line.text;
-      if (Date.now() > deadline) throw new Error(`no such console line within ${timeout} ms`);
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-  }
-
   // Where the game's view lies on the page, in CSS pixels.
   async view() {
     const canvas = await this.page.locator('canvas').first().boundingBox();
@@ -164,13 +153,13 @@ export class GamePage {
     return { x: view.x + fx * view.width, y: view.y + fy * view.height };
   }
 
+  pointAtWorld(world) {
+    return this.pointInView(worldToView(world));
+  }
+
   // What the page shows in the game's view, one picture pixel a CSS pixel, as PNG bytes.
   async shownPicture() {
     return this.page.screenshot({ clip: await this.view(), scale: 'css' });
-  }
-
-  pointAtWorld(world) {
-    return this.pointInView(worldToView(world));
   }
 
   async readFile(path) {

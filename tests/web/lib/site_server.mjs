@@ -21,7 +21,7 @@ const TYPES = {
   '.wav': 'audio/wav',
 };
 
-export function contentType(file) {
+function contentType(file) {
   return TYPES[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
 }
 
