@@ -46,6 +46,9 @@ ads-random      --ad-fill=0.5                          \"what\":\"loaded\"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 now() { date +%s.%N; }
+# Sums of seconds, by awk: a minimal Debian has no bc.
+add() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f\n", a + b }'; }
+since() { add "$(now)" "-$1"; }
 # tinkerlane takes "--flag value"; the table writes "--flag=value" to keep one word a column.
 expand() { for word in "$@"; do echo "${word%%=*}"; [ "$word" != "${word#*=}" ] && echo "${word#*=}"; done; }
 
@@ -79,10 +82,10 @@ while read -r name options pattern; do
       break
     fi
     t=$(tail -n 1 "$trace" | sed -n 's/.*"t":\([0-9.]*\).*/\1/p')
-    game=$(echo "$game + ${t:-0}" | bc)
+    game=$(add "$game" "${t:-0}")
   done
-  wall=$(echo "$(now) - $start" | bc)
-  total_game=$(echo "$total_game + $game" | bc)
+  wall=$(since "$start")
+  total_game=$(add "$total_game" "$game")
   printf '%-14s %-8s %10.1f s %8.1f s  %s\n' "$name" "$(echo $seeds | tr ' ' ,)" "$game" "$wall" "$verdict"
   [ "$verdict" = ok ] || failed=1
 done <<< "$paths"
@@ -100,5 +103,5 @@ if [ -z "$only" ] && [ $failed -eq 0 ]; then
     failed=1
   fi
 fi
-printf 'game time covered %.1f s, wall time %.1f s\n' "$total_game" "$(echo "$(now) - $start_all" | bc)"
+printf 'game time covered %.1f s, wall time %.1f s\n' "$total_game" "$(since "$start_all")"
 exit $failed
