@@ -3,7 +3,7 @@
 // five lifters bring the door, the side part, the seat, the back light and the front light, one
 // after another. Each part waits under "hand2" until it is dragged onto its place; it slides in,
 // the celebration plays and the empty lifter leaves. Then the tyre carousel rolls in: one tap
-// picks a set, the others roll away, and the two wheels are dragged onto the car, each greeted by
+// picks a set (a press let go anywhere counts; a hand taps along the choices meanwhile), the others roll away, and the two wheels are dragged onto the car, each greeted by
 // the celebration; 2.5 s after the second, the front-parts station.
 //
 // The lifter parts (body_parts_station.cpp) and the tyre choices (tyre_fitting.cpp) are families:
@@ -42,6 +42,8 @@ private:
     void removeLifter();
 
     engine::Routine showTyres();
+    engine::Routine pointAtChoices();
+    void stopPointingAtChoices();
     // One tyre choice, by its row of the family table.
     template <std::size_t Choice>
     void chooseTyre();

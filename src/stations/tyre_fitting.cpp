@@ -15,6 +15,7 @@ namespace stations {
 namespace {
 
 using engine::Ease;
+using engine::Loop;
 
 struct Turn {
     std::string_view choice;
@@ -92,6 +93,18 @@ constexpr std::array kChoices{
 
 constexpr std::array<std::string_view, 5> kAllChoices{"tyre1", "tyre2", "tyre3", "tyre4", "tyre5"};
 
+// While the station waits for a choice, "hand10" hops along the choices and back, pressing on each
+// as "tyreGlow" lights up behind it.
+constexpr std::string_view kChoiceHand = "hand10";
+constexpr std::string_view kChoiceGlow = "tyreGlow";
+constexpr std::array<std::size_t, 8> kHops{0, 1, 2, 3, 4, 3, 2, 1};
+constexpr float kCarouselStopX = 0;
+constexpr float kFingertipAbove = 0.95f;  // on the top edge of a choice
+constexpr float kPressDepth = 0.25f;
+
+// The hint's own sprite says whether the station still waits: a choice hides it.
+bool waitingForChoice(const engine::Engine& engine) { return engine.find(kChoiceHand).sprite->colour.a > 0; }
+
 // Where the wheels of every choice are fitted, in the world.
 constexpr engine::Vec2 kFirstWheelPlace{-1.87f, -0.29f};
 constexpr engine::Vec2 kSecondWheelPlace{1.59f, -0.31f};
@@ -101,6 +114,7 @@ constexpr engine::Vec2 kSecondWheelPlace{1.59f, -0.31f};
 void Scene_02::addTyreMethods(engine::Methods<Scene_02>& table) {
     table.emplace_back("showTyres", &Scene_02::showTyres);
     table.emplace_back("next", &Scene_02::next);
+    table.emplace_back("pointAtChoices", &Scene_02::pointAtChoices);
     const auto addMembers = [&]<std::size_t... C>(std::index_sequence<C...>) {
         ((table.emplace_back(kChoices[C].names.tap, &Scene_02::chooseTyre<C>),
           table.emplace_back(kChoices[C].names.firstAction, &Scene_02::firstWheelAction<C>),
@@ -113,10 +127,38 @@ void Scene_02::addTyreMethods(engine::Methods<Scene_02>& table) {
 }
 
 engine::Routine Scene_02::showTyres() {
-    tween("tyres", engine::move({.x = 0}).time(2).ease(Ease::Linear));
+    tween("tyres", engine::move({.x = kCarouselStopX}).time(2).ease(Ease::Linear));
     co_await wait(2);
     for (std::string_view choice : kAllChoices) engine().pauseTweens(find(choice));
     for (std::string_view choice : kAllChoices) find(choice).setButtonEnabled(true);
+    startRoutine("pointAtChoices");
+}
+
+engine::Routine Scene_02::pointAtChoices() {
+    flow::showHint(engine(), kChoiceHand);
+    tween(kChoiceGlow, engine::scale(engine::Axes::all({1.15f, 1.15f, 1})).time(0.35).ease(Ease::OutSine).loop(Loop::PingPong));
+    for (std::size_t hop = 0; waitingForChoice(engine()); hop = (hop + 1) % kHops.size()) {
+        // The carousel may still be a frame from its stop.
+        const engine::GameObject& choice = find(kAllChoices[kHops[hop]]);
+        const engine::Vec2 at{kCarouselStopX + choice.localPosition().x, choice.position().y};
+        const float above = at.y + kFingertipAbove;
+        tween(kChoiceHand, engine::move({.x = at.x, .y = above}).time(0.4).ease(Ease::OutSine));
+        co_await wait(0.4);
+        if (!waitingForChoice(engine())) co_return;
+        find(kChoiceGlow).setPosition({at.x, at.y, 0});
+        flow::showHint(engine(), kChoiceGlow);
+        tween(kChoiceHand, engine::move({.y = above - kPressDepth}).time(0.25).ease(Ease::OutSine).loop(Loop::PingPong));
+        co_await wait(0.75);
+        if (!waitingForChoice(engine())) co_return;
+        flow::hideHint(engine(), kChoiceGlow);
+    }
+}
+
+void Scene_02::stopPointingAtChoices() {
+    for (std::string_view hint : {kChoiceHand, kChoiceGlow}) {
+        engine().stopTweens(find(hint));
+        flow::hideHint(engine(), hint);
+    }
 }
 
 template <std::size_t Choice>
@@ -135,6 +177,7 @@ void Scene_02::chooseTyre() {
     for (const SingleMove& single : row.singles)
         tween(single.choice, engine::move({.x = single.x}).time(1).ease(Ease::Linear));
     engine().addBehaviour<drag::Drag>(find(names.firstWheel));
+    stopPointingAtChoices();
 }
 
 template <std::size_t Choice>
