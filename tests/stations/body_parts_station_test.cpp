@@ -112,6 +112,19 @@ public:
 
     bool tyresEnabled() { return object("tyre1").button->enabled; }
 
+    // Presses at `from`, moves to `to` over a few frames and lets go there.
+    void pressAndDrag(Vec3 from, Vec3 to) {
+        engine::Engine& e = engine();
+        constexpr int kSteps = 12;
+        for (int i = 0; i <= kSteps; ++i) {
+            e.setPointer(e.camera().worldToScreen(from + (to - from) * (static_cast<float>(i) / kSteps), e.viewport()),
+                         true);
+            game_.frame();
+        }
+        e.setPointer(e.camera().worldToScreen(to, e.viewport()), false);
+        game_.frame();
+    }
+
 private:
     HeadlessGame game_;
 };
@@ -120,7 +133,7 @@ TEST(BodyPartsStationTest, TheFirstFrameHidesEveryHintAndTheSecondHook) {
     testsupport::TempDir dir;
     BodyPartsStation station(dir);
     station.game().frame();
-    for (const char* name : {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "hand7", "hand8", "hand9", "hook2"})
+    for (const char* name : {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "hand7", "hand8", "hand9", "hand10", "tyreGlow", "hook2"})
         EXPECT_EQ(station.object(name).sprite->colour.a, 0) << name;
     EXPECT_EQ(station.object("hook1").sprite->colour.a, 1);
 }
@@ -256,6 +269,76 @@ float turnBetween(float from, float to) {
 }
 
 std::string choiceName(int i) { return "tyre" + std::to_string(i); }
+
+// The hand that taps along the choices while the station waits for one, with the glow behind the
+// choice it presses.
+TEST(BodyPartsStationTest, TheChoiceHintTapsAlongTheChoicesUntilOneIsTaken) {
+    testsupport::TempDir dir;
+    BodyPartsStation station(dir);
+    station.fitParts();
+    ASSERT_TRUE(station.runUntil([&] { return station.tyresEnabled(); }, 10));
+    GameObject& hand = station.object("hand10");
+    GameObject& glow = station.object("tyreGlow");
+    ASSERT_TRUE(station.runUntil([&] { return hand.sprite->colour.a == 1; }, 1));
+
+    // Over two passes along the five, the fingertip stands on the top edge of each, the glow behind it.
+    std::set<std::string> pressed;
+    const double end = station.engine().now() + 10;
+    while (station.engine().now() < end) {
+        station.game().frame();
+        for (int i = 1; i <= 5; ++i) {
+            const Vec3 choice = station.object(choiceName(i).c_str()).position();
+            if (std::abs(hand.position().x - choice.x) < 1e-3f && hand.position().y > choice.y &&
+                hand.position().y < choice.y + 1 && glow.sprite->colour.a == 1) {
+                EXPECT_NEAR(glow.position().x, choice.x, 1e-3f);
+                pressed.insert(choiceName(i));
+            }
+        }
+    }
+    EXPECT_EQ(pressed.size(), 5u);
+
+    station.game().tap("tyre4");
+    EXPECT_EQ(hand.sprite->colour.a, 0);
+    EXPECT_EQ(glow.sprite->colour.a, 0);
+    const Vec3 handAt = hand.position();
+    station.game().runFor(3);
+    EXPECT_EQ(hand.sprite->colour.a, 0);
+    EXPECT_EQ(glow.sprite->colour.a, 0);
+    expectNear(hand.position(), handAt, 0);
+}
+
+// A press on a lit choice counts wherever it is let go, once; a press that began elsewhere is no
+// choice, even let go on one.
+TEST(BodyPartsStationTest, APressOnAChoiceLetGoAnywhereChoosesItOnce) {
+    struct Case {
+        const char* what;
+        std::optional<int> pressedChoice;  // none: the press starts on the empty floor
+        Vec3 releasedAt;
+        std::vector<std::string> calls;
+    };
+    const Vec3 onTheCar{-1.87f, -0.29f, 0}, floor{0, -1.8f, 0}, onTyre3{0, -3.4f, 0};
+    const Case cases[] = {
+        {"dragged to the car", 2, onTheCar, {"msgTyre2"}},
+        {"dragged off and back", 5, onTyre3, {"msgTyre5"}},
+        {"let go where pressed", 3, onTyre3, {"msgTyre3"}},
+        {"pressed on the floor", std::nullopt, onTyre3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        BodyPartsStation station(dir);
+        station.fitParts();
+        ASSERT_TRUE(station.runUntil([&] { return station.tyresEnabled(); }, 10));
+        const Vec3 from = c.pressedChoice ? app::autoplay::tapPoint(station.object(choiceName(*c.pressedChoice).c_str())) : floor;
+        station.pressAndDrag(from, c.releasedAt);
+        station.game().runFor(1);
+        const testsupport::Trace trace = station.game().finish();
+        std::vector<std::string> calls;
+        for (const auto& call : trace.all("call", {{"object", "Scene_02"}}))
+            if (call["method"].get<std::string>().starts_with("msgTyre")) calls.push_back(call["method"]);
+        EXPECT_EQ(calls, c.calls);
+    }
+}
 
 // One run per choice: what the tap does to the other four, and both wheels landing in the same
 // places whichever set is fitted.
