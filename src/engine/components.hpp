@@ -70,12 +70,17 @@ struct BoxCollider {
     Vec2 offset;
 };
 
-// A tappable button: while enabled, a tap calls `method` on the object named `target`.
+// A tappable button: while enabled, a tap calls `method` on the object named `target`. A button
+// with a `hold` is a gate for grown-ups: only holding it that many seconds calls, and a tap does not.
 struct Button {
     bool enabled = true;
     std::string target;
     std::string method;
+    float hold = 0;
 };
+
+// Once a hold lets go, its ring empties from full in this time.
+inline constexpr double kHoldEmptySeconds = 0.4;
 
 // Pixels made while the game runs (an ad's pictures): 4 bytes (RGBA) a pixel, row by row.
 struct Bitmap {

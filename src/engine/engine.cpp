@@ -372,7 +372,7 @@ void Engine::step(double dt) {
     now_ += dt;
     updateClock();
     runPosted();
-    dispatchPointer();
+    dispatchPointer(dt);
     runDueCalls();
     runDueRoutines();
     deliverCompletions();

@@ -141,6 +141,9 @@ public:
     // The button the pointer holds: pressed while enabled, still enabled, and the pointer, still
     // down, on it, so that a release now would tap it. None once it slides off or lets go.
     GameObject* heldButton() const;
+    // The hold button whose ring is filling or emptying, and how full it is (0 to 1).
+    GameObject* holdButton() const { return tryFindId(holding_); }
+    double holdProgress() const { return holdFill_; }
     GameObject* topmostHit(Vec2 world) const;
     void setViewport(Vec2 pixels) { viewport_ = pixels; }
 
@@ -207,7 +210,9 @@ private:
     void performLoad(int index);
     void removeDead();
     void forget(Behaviour& behaviour);
-    void dispatchPointer();
+    void dispatchPointer(double dt);
+    void advanceHold(double dt);
+    void tapButton(GameObject& button);
     void runDueCalls();
     void runDueRoutines();
     void resume(RoutineSlot& slot);
@@ -290,6 +295,9 @@ private:
     bool pointerWasDown_ = false;
     ObjectId pressed_ = 0;
     bool pressedButtonEnabled_ = false;
+    ObjectId holding_ = 0;
+    double holdFill_ = 0;
+    bool holdSpent_ = false;  // the hold has called; the next needs a new press
     Vec2 viewport_{1280, 720};
 
     std::mutex postedMutex_;

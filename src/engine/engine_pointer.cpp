@@ -1,5 +1,6 @@
 // The single pointer: press on the topmost collider, drag on every held frame, release; a press
-// and release on an enabled button is a tap, which calls the method the scene binds to it.
+// and release on an enabled button is a tap, which calls the method the scene binds to it. A hold
+// button calls instead once it has been held long enough.
 
 #include "engine/engine.hpp"
 
@@ -37,7 +38,41 @@ GameObject* Engine::heldButton() const {
     return pressed->hitBy({world.x, world.y}) ? pressed : nullptr;
 }
 
-void Engine::dispatchPointer() {
+// Counted before this frame's press, so that a hold, like everything else, starts counting on
+// the frame after it began.
+void Engine::advanceHold(double dt) {
+    GameObject* held = heldButton();
+    if (held && held->button->hold > 0) {
+        if (held->id() != holding_) {
+            holding_ = held->id();
+            holdFill_ = 0;
+            holdSpent_ = false;
+        }
+        if (holdSpent_) return;  // full, until the pointer lets go
+        holdFill_ += dt / held->button->hold;
+        if (holdFill_ < 1 - 1e-9) return;
+        holdFill_ = 1;
+        holdSpent_ = true;
+        return tapButton(*held);
+    }
+    if (!holding_) return;
+    holdFill_ -= dt / kHoldEmptySeconds;
+    if (holdFill_ > 0 && tryFindId(holding_)) return;
+    holding_ = 0;
+    holdFill_ = 0;
+}
+
+void Engine::tapButton(GameObject& button) {
+    runStep("tap", &button, [&] {
+        GameObject& target = find(button.button->target);
+        for (const auto& b : target.behaviours())
+            if (b->hasMethod(button.button->method)) return call(*b, button.button->method, CallCause::Tap);
+        fault("no behaviour on '" + target.name() + "' has a method '" + button.button->method + "'");
+    });
+}
+
+void Engine::dispatchPointer(double dt) {
+    advanceHold(dt);
     const bool down = pointerDown_, wasDown = pointerWasDown_;
     pointerWasDown_ = down;
     if (!down && !wasDown) return;  // most frames: nothing held, nothing let go
@@ -45,6 +80,9 @@ void Engine::dispatchPointer() {
     if (down && !wasDown) {
         GameObject* hit = topmostHit({world.x, world.y});
         pressed_ = hit ? hit->id() : 0;
+        // Every hold starts from empty: taps in quick turn never add up to one.
+        holding_ = 0;
+        holdFill_ = 0;
         if (!hit) return;
         trace_.event("pointer.down", {{"object", hit->name()}, {"x", world.x}, {"y", world.y}});
         pressedButtonEnabled_ = hit->button && hit->button->enabled;
@@ -60,15 +98,9 @@ void Engine::dispatchPointer() {
     pressed_ = 0;  // let go on this frame
     trace_.event("pointer.up", {{"object", pressed->name()}, {"x", world.x}, {"y", world.y}});
     tellBehaviours(*this, *pressed, "release", [](Behaviour& b) { b.onPointerUp(); });
-    const bool tapped = pressed->button && pressed->button->enabled && pressedButtonEnabled_ &&
-                        pressed->hitBy({world.x, world.y});
-    if (!tapped) return;
-    runStep("tap", pressed, [&] {
-        GameObject& target = find(pressed->button->target);
-        for (const auto& b : target.behaviours())
-            if (b->hasMethod(pressed->button->method)) return call(*b, pressed->button->method, CallCause::Tap);
-        fault("no behaviour on '" + target.name() + "' has a method '" + pressed->button->method + "'");
-    });
+    const bool tapped = pressed->button && pressed->button->enabled && pressed->button->hold <= 0 &&
+                        pressedButtonEnabled_ && pressed->hitBy({world.x, world.y});
+    if (tapped) tapButton(*pressed);
 }
 
 }  // namespace engine

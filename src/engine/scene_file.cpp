@@ -196,9 +196,11 @@ private:
     }
 
     Button button(const json& j, const At& path) const {
-        expectKeys(j, path, {"enabled", "target", "method"});
+        expectKeys(j, path, {"enabled", "target", "method", "hold"});
         Button b;
         if (j.contains("enabled")) b.enabled = flag(j["enabled"], At(path, "enabled"));
+        if (j.contains("hold")) b.hold = number(j["hold"], At(path, "hold"));
+        if (!(b.hold >= 0)) fail(At(path, "hold"), "expected seconds of 0 or more");
         b.target = text(member(j, "target", path), At(path, "target"));
         b.method = text(member(j, "method", path), At(path, "method"));
         return b;

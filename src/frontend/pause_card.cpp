@@ -1,5 +1,10 @@
 #include "frontend/pause_card.hpp"
 
+#include <algorithm>
+
+#include "engine/components.hpp"
+#include "frontend/hold_ring.hpp"
+
 namespace frontend {
 namespace {
 
@@ -8,6 +13,7 @@ constexpr engine::Vec2 kCardSize{684, 432};
 constexpr engine::Vec2 kButtonSize{252, 180};
 constexpr float kButtonGap = 48, kButtonsBelowCentre = 12;
 const std::string kCollection = "window";
+constexpr float kLampSize = 17, kLampMargin = 14;  // overlay units: 0.24 and 0.2 world units
 
 }  // namespace
 
@@ -35,12 +41,30 @@ void PauseCard::draw(OverlayCanvas& canvas) {
     canvas.sprite(kCollection, "pause_card", layout(view).card);
     resumeButton_.draw(canvas, kCollection, "resume_button", resumeButton_.area);
     quitButton_.draw(canvas, kCollection, "quit_button", quitButton_.area);
+    // Shown out while nobody holds Quit, so that a grown-up sees it is not a tap.
+    for (const HoldLamp& l : holdRing(quitButton_.area, kLampMargin, quitFill_)) {
+        const OverlayRect box{l.centre.x - kLampSize / 2, l.centre.y - kLampSize / 2, kLampSize, kLampSize};
+        if (l.lit < 1) canvas.sprite(kHoldLampCollection, kHoldLampName, box, kHoldLampOut);
+        if (l.lit > 0) canvas.sprite(kHoldLampCollection, kHoldLampName, box, {1, 1, 1, l.lit});
+    }
+}
+
+void PauseCard::advance(double seconds) {
+    if (!open_) return;
+    if (!quitButton_.pressed()) {
+        quitFill_ = std::max(0.0, quitFill_ - seconds / engine::kHoldEmptySeconds);
+        return;
+    }
+    quitFill_ += seconds / kQuitHoldSeconds;
+    if (quitFill_ < 1 - 1e-9) return;
+    quitFill_ = 1;
+    quitChosen_ = true;
 }
 
 bool PauseCard::click(engine::Vec2 at) {
     if (!open_) return false;
     resumeButton_.press(at);
-    quitButton_.press(at);
+    if (quitButton_.press(at)) quitFill_ = 0;  // every hold starts from empty
     return true;
 }
 
@@ -50,15 +74,16 @@ void PauseCard::drag(engine::Vec2 at) {
 }
 
 void PauseCard::release(engine::Vec2 at) {
-    const bool resume = resumeButton_.release(at), quit = quitButton_.release(at);
+    const bool resume = resumeButton_.release(at);
+    quitButton_.release(at);
     if (!open_) return;  // the back key closed it while a button was held
     if (resume) open_ = false;
-    if (quit) quitChosen_ = true;
 }
 
 bool PauseCard::back() {
     if (!open_) return false;
     open_ = false;
+    quitFill_ = 0;
     return true;
 }
 

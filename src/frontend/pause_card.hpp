@@ -1,7 +1,8 @@
 #pragma once
 // The pause card: the back key (Escape) opens it over the frozen game. Its big Resume button,
-// or the back key again, closes it; its Quit button ends the run. While it is open it takes
-// every press and no game time passes.
+// or the back key again, closes it at a tap; its Quit button, a grown-up's, ends the run only
+// once held for kQuitHoldSeconds while its ring of lamps fills. While it is open it takes every
+// press and no game time passes; the hold counts the window's own time (advance).
 
 #include "frontend/overlay_button.hpp"
 
@@ -11,7 +12,12 @@ class PauseCard : public Overlay {
 public:
     PauseCard();
 
+    static constexpr double kQuitHoldSeconds = 2;
+
     void open() { open_ = true; }
+    // Real time passing, once a frame: a held Quit fills, a let-go one empties.
+    void advance(double seconds);
+    double quitProgress() const { return quitFill_; }
     bool isOpen() const { return open_; }
     bool quitChosen() const { return quitChosen_; }
 
@@ -32,6 +38,7 @@ private:
     void place(engine::Vec2 view);
 
     bool open_ = false, quitChosen_ = false;
+    double quitFill_ = 0;
     OverlayButton resumeButton_, quitButton_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "frontend/hold_ring.hpp"
 #include "frontend/pressed_look.hpp"
 #include "frontend/raster_size.hpp"
 
@@ -12,6 +13,20 @@ namespace frontend {
 namespace {
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+// World units: the lamps' size, and how far outside the button's drawing their centres run.
+constexpr float kHoldLampSize = 0.24f, kHoldLampMargin = 0.2f;
+
+const engine::Sprite& holdLampSprite() {
+    static const engine::Sprite lamp = [] {
+        engine::Sprite s;
+        s.collection = kHoldLampCollection;
+        s.name = kHoldLampName;
+        s.size = {kHoldLampSize, kHoldLampSize};
+        return s;
+    }();
+    return lamp;
+}
 
 bool hasExtension(std::string_view path) {
     const auto slash = path.find_last_of('/');
@@ -52,6 +67,7 @@ bool SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
         if (object->sprite) drawSprite(engine, *object, view);
         if (object->particles) particles_.draw(*object, view);
     }
+    drawHoldRing(engine, view);
     for (const engine::GameObject* object : order_) {
         if (object->image) drawImage(*object, view);
         if (object->text) drawText(*object, view);
@@ -74,6 +90,8 @@ void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view)
             spriteTexture(*object->sprite, engine.collections(), rasterSize(object->sprite->size, view.pixelsPerUnit(), scale));
         if (object->image) imageTexture(*object->image, view.pixelsPerUnit(), scale, drawn);
         if (object->particles) particles_.prepare(*object->particles, view.pixelsPerUnit());
+        if (object->button && object->button->hold > 0)
+            spriteTexture(holdLampSprite(), engine.collections(), rasterSize(holdLampSprite().size, view.pixelsPerUnit(), {1, 1}));
     }
 }
 
@@ -133,6 +151,23 @@ void SceneDrawer::drawSprite(const engine::Engine& engine, const engine::GameObj
         return drawQuad(renderer_, texture, corners, sprite.colour, buffers_);
     for (engine::Vec2& corner : corners) corner.y += kPressedDip * view.pixelsPerUnit();
     drawQuad(renderer_, texture, corners, pressedColour(sprite.colour), buffers_);
+}
+
+void SceneDrawer::drawHoldRing(const engine::Engine& engine, const ViewMapping& view) {
+    const engine::GameObject* button = engine.holdButton();
+    if (!button || !button->sprite || !button->activeInHierarchy()) return;
+    const engine::Bounds b = button->rendererBounds();
+    const engine::Vec2 topLeft = view.toView({b.min.x, b.max.y, 0}), bottomRight = view.toView({b.max.x, b.min.y, 0});
+    const float perUnit = view.pixelsPerUnit(), half = kHoldLampSize * perUnit / 2;
+    const OverlayRect box{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_Texture* lamp = spriteTexture(holdLampSprite(), engine.collections(),
+                                      rasterSize(holdLampSprite().size, perUnit, {1, 1}));
+    for (const HoldLamp& l : holdRing(box, kHoldLampMargin * perUnit, engine.holdProgress())) {
+        const Corners corners{engine::Vec2{l.centre.x - half, l.centre.y - half}, {l.centre.x + half, l.centre.y - half},
+                              {l.centre.x + half, l.centre.y + half}, {l.centre.x - half, l.centre.y + half}};
+        if (l.lit < 1) drawQuad(renderer_, lamp, corners, kHoldLampOut, buffers_);
+        if (l.lit > 0) drawQuad(renderer_, lamp, corners, {1, 1, 1, l.lit}, buffers_);
+    }
 }
 
 void SceneDrawer::drawImage(const engine::GameObject& object, const ViewMapping& view) {

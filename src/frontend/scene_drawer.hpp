@@ -2,7 +2,7 @@
 // Draws the scene the engine holds: background, sprites and particles in draw order
 // (Engine::sortForDrawing), then the interface canvas's images and texts over them. Hidden objects
 // (not active, themselves or through a parent) are not drawn. The button the pointer holds is
-// drawn pressed, with its children.
+// drawn pressed, with its children, and a hold button's ring of lamps over the sprites.
 
 #include <span>
 #include <string_view>
@@ -53,6 +53,7 @@ private:
     SDL_Texture* imageTexture(const engine::CanvasImage& image, float pixelsPerUnit, engine::Vec2 scale,
                               engine::Vec2& drawnSize);
     void drawSprite(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view);
+    void drawHoldRing(const engine::Engine& engine, const ViewMapping& view);
     void drawImage(const engine::GameObject& object, const ViewMapping& view);
     void drawText(const engine::GameObject& object, const ViewMapping& view);
 

@@ -129,6 +129,7 @@ struct Session {
     void frame(double realDt) {
         if (hooks.stats) hooks.stats->beginFrame();
         if (hooks.beforeFrame) hooks.beforeFrame(realDt);
+        pauseCard.advance(realDt);
         const bool covered =
             std::any_of(overlays.begin(), overlays.end(), [](const Overlay* o) { return o->coversGame(); });
         geometry = measure(window, renderer, engine.camera().aspect);
