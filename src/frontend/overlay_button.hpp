@@ -27,6 +27,7 @@ public:
         return tapped;
     }
     bool pressed() const { return on_; }
+    void letGo() { held_ = on_ = false; }  // untapped, as when its overlay closes under the pointer
 
     // Its sprite over `box`, lower and darker while pressed.
     void draw(OverlayCanvas& canvas, const std::string& collection, const std::string& name, OverlayRect box) const;

@@ -83,6 +83,7 @@ void PauseCard::release(engine::Vec2 at) {
 bool PauseCard::back() {
     if (!open_) return false;
     open_ = false;
+    quitButton_.letGo();
     quitFill_ = 0;
     return true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture_scene.hpp"
+#include "engine/components.hpp"
 #include "frontend/audio.hpp"
 #include "frontend/overlay_button.hpp"
 #include "frontend/pause_card.hpp"
@@ -74,30 +75,65 @@ TEST(PauseCard, TakesEveryPressOnlyWhileOpenAndCoversTheGame) {
     EXPECT_FALSE(card.quitChosen()) << "a Quit let go of after the card closed quits nothing";
 }
 
+constexpr double kFrame = 1.0 / 60;
+
+// A press at `press`, `frames` frames of the window's time with the pointer at `moveTo`, and a
+// release there.
+void pressHoldRelease(PauseCard& card, engine::Vec2 press, engine::Vec2 moveTo, int frames) {
+    card.click(press);
+    card.drag(moveTo);
+    for (int i = 0; i < frames; ++i) card.advance(kFrame);
+    card.release(moveTo);
+}
+
 struct CardCase {
     const char* what;
     engine::Vec2 press, release;
+    int frames;  // held this many frames before the release
     bool open, quit;
 };
 
-TEST(PauseCard, ResumeClosesItQuitEndsTheRunAndASlideOffDoesNeither) {
+TEST(PauseCard, ResumeClosesItAtATapAndQuitEndsTheRunOnlyAfterAFullHold) {
     const PauseCard::Layout l = PauseCard::layout(kView);
+    const int gate = static_cast<int>(PauseCard::kQuitHoldSeconds * 60);
     const CardCase cases[] = {
-        {"resume", centre(l.resume), centre(l.resume), false, false},
-        {"quit", centre(l.quit), centre(l.quit), true, true},
-        {"pressed on resume, let go on quit", centre(l.resume), centre(l.quit), true, false},
-        {"pressed on quit, slid off the card", centre(l.quit), {640, 700}, true, false},
-        {"between the buttons", {640, l.quit.y + 10}, {640, l.quit.y + 10}, true, false},
+        {"resume", centre(l.resume), centre(l.resume), 1, false, false},
+        {"a tap on quit", centre(l.quit), centre(l.quit), 1, true, false},
+        {"quit held a frame short of the gate", centre(l.quit), centre(l.quit), gate - 1, true, false},
+        {"quit held for the whole gate", centre(l.quit), centre(l.quit), gate, true, true},
+        {"pressed on resume, held on quit", centre(l.resume), centre(l.quit), gate, true, false},
+        {"pressed on quit, slid off the card", centre(l.quit), {640, 700}, gate, true, false},
+        {"between the buttons", {640, l.quit.y + 10}, {640, l.quit.y + 10}, gate, true, false},
     };
     for (const CardCase& c : cases) {
         PauseCard card;
         card.open();
-        card.click(c.press);
-        card.drag(c.release);
-        card.release(c.release);
+        pressHoldRelease(card, c.press, c.release, c.frames);
         EXPECT_EQ(card.isOpen(), c.open) << c.what;
         EXPECT_EQ(card.quitChosen(), c.quit) << c.what;
     }
+}
+
+TEST(PauseCard, QuitsRingEmptiesWhenLetGoAndShortHoldsNeverAddUp) {
+    PauseCard card;
+    card.open();
+    const engine::Vec2 quit = centre(PauseCard::layout(kView).quit);
+    card.click(quit);
+    for (int i = 0; i < 60; ++i) card.advance(kFrame);
+    EXPECT_NEAR(card.quitProgress(), 0.5, 1e-9);
+    card.release(quit);
+    card.advance(engine::kHoldEmptySeconds / 4);
+    EXPECT_NEAR(card.quitProgress(), 0.25, 1e-9) << "emptying as fast as a full ring empties in kHoldEmptySeconds";
+    card.advance(1);
+    EXPECT_EQ(card.quitProgress(), 0);
+    for (int hold = 0; hold < 6; ++hold) pressHoldRelease(card, quit, quit, 100);
+    EXPECT_FALSE(card.quitChosen()) << "six holds of 1.7 s are not one of 2 s";
+    card.click(quit);
+    card.advance(1.5);
+    card.back();
+    card.open();
+    card.advance(2.5);
+    EXPECT_FALSE(card.quitChosen()) << "the back key let go of the hold";
 }
 
 TEST(PauseCard, ItsButtonsAreBigForSmallFingersAndLieOnTheCard) {

@@ -121,16 +121,20 @@ TEST(RunWindow, LosingTheFocusHoldsGameTimeUntilItComesBack) {
     EXPECT_TRUE(script.ranFrom(6, 10));
 }
 
-TEST(RunWindow, EscapeOpensThePauseCardOverTheFrozenGameAndItsQuitEndsTheRun) {
+// The hold counts the window's own frames, as game time stands still under the card.
+TEST(RunWindow, EscapeOpensThePauseCardOverTheFrozenGameAndItsQuitHeldEndsTheRun) {
     frontend_test::FixtureScene scene;
     EventScript script;
     const engine::Vec2 quit = centre(PauseCard::layout({1280, 720}).quit);
     script.at[3] = {keyDown(SDLK_ESCAPE)};
     script.at[8] = {mouse(SDL_MOUSEBUTTONDOWN, quit)};
     script.at[9] = {mouse(SDL_MOUSEBUTTONUP, quit)};
-    EXPECT_EQ(runScripted(scene, script, 100), 0);
-    EXPECT_EQ(script.frames, 11) << "the frame after the release is the last";
-    EXPECT_TRUE(script.stillFrom(4, 10));
+    script.at[12] = {mouse(SDL_MOUSEBUTTONDOWN, quit)};
+    constexpr int kLastFrame = 2000;
+    EXPECT_EQ(runScripted(scene, script, kLastFrame), 0);
+    EXPECT_GT(script.frames, 20) << "a tap on Quit, and the first frames of the hold, quit nothing";
+    EXPECT_LT(script.frames, kLastFrame) << "the held Quit ended the run";
+    EXPECT_TRUE(script.stillFrom(4, script.frames - 1));
 }
 
 TEST(RunWindow, ClosingTheWindowQuitsAtOnceEvenWithThePauseCardOpen) {

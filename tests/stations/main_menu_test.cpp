@@ -1,6 +1,6 @@
 // The main menu on the real scene, run headless: the title show's timeline, where everything
-// starts and ends, the buttons that come alive at 4 s and not before, the rate button's page,
-// and a scene without "titleSound", whose show never starts.
+// starts and ends, the buttons that come alive at 4 s and not before, the rate button's page
+// behind its hold, and a scene without "titleSound", whose show never starts.
 
 #include <cmath>
 #include <string>
@@ -161,16 +161,49 @@ TEST_F(MainMenuTest, TapsBeforeTheButtonsComeAliveDoNothing) {
     EXPECT_EQ(taps[0]["method"], "next");
 }
 
-TEST_F(MainMenuTest, RateButtonOpensTheStorePageOnEveryTap) {
+// The store page is for grown-ups: only a hold of the whole gate opens it, once per hold, and
+// the menu stays as it was.
+TEST_F(MainMenuTest, RateButtonOpensTheStorePageOnlyAfterAFullHold) {
+    struct Case {
+        const char* what;
+        double held;  // seconds held after the press, or below 0 for a tap
+        std::size_t opened;
+    };
+    const Case cases[] = {
+        {"taps", -1, 0},
+        {"a hold a frame short of the gate", 2 - 2 * kFrame, 0},
+        {"a hold of half the gate", 1, 0},
+        {"a full hold", 2, 1},
+        {"a hold long past the gate", 4, 1},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        HeadlessGame game(testsupport::headlessOptions(dir));
+        game.runUntil(kButtonsAlive + 0.1);
+        if (c.held < 0) {
+            for (int i = 0; i < 3; ++i) game.tap("rateusButton");
+        } else {
+            game.hold("rateusButton", c.held);
+        }
+        EXPECT_EQ(game.engine().sceneIndex(), 0) << c.what;
+        EXPECT_TRUE(game.engine().find("playButton").button->enabled) << c.what;
+        const Trace trace = game.finish();
+        const auto opened = trace.all("url");
+        ASSERT_EQ(opened.size(), c.opened) << c.what;
+        for (const auto& e : opened) EXPECT_EQ(e["url"], stations::MainMenu::kStorePage);
+    }
+}
+
+TEST_F(MainMenuTest, EachFullHoldOpensTheStorePageAgainAndTheGateCountsFromThePress) {
     HeadlessGame game(options());
     game.runUntil(kButtonsAlive + 0.1);
-    for (int i = 0; i < 3; ++i) game.tap("rateusButton");
-    EXPECT_EQ(game.engine().sceneIndex(), 0);
-    EXPECT_TRUE(game.engine().find("playButton").button->enabled) << "the menu stays as it was";
+    for (int i = 0; i < 2; ++i) game.hold("rateusButton", 2);
+    for (int i = 0; i < 4; ++i) game.hold("rateusButton", 1.5);  // short holds never add up
     const Trace trace = game.finish();
-    const auto opened = trace.all("url");
-    ASSERT_EQ(opened.size(), 3u);
-    for (const auto& e : opened) EXPECT_EQ(e["url"], stations::MainMenu::kStorePage);
+    const auto downs = trace.times("pointer.down", {{"object", "rateusButton"}});
+    const auto opened = trace.times("url");
+    ASSERT_EQ(opened.size(), 2u);
+    for (std::size_t i = 0; i < opened.size(); ++i) EXPECT_NEAR(opened[i] - downs[i], 2, 1e-6);
     const std::string url = stations::MainMenu::kStorePage;
     const auto host = url.find("://") + 3;
     const auto path = url.find('/', host), query = url.find('?');

@@ -127,6 +127,16 @@ void HeadlessGame::tapAt(engine::Vec3 world) {
     frame();
 }
 
+void HeadlessGame::hold(std::string_view object, double seconds) {
+    engine::Engine& e = engine();
+    const engine::Vec2 screen = e.camera().worldToScreen(app::autoplay::tapPoint(e.find(object)), e.viewport());
+    e.setPointer(screen, true);
+    frame();  // the press
+    runFor(seconds);
+    e.setPointer(screen, false);
+    frame();
+}
+
 Trace HeadlessGame::finish() {
     game_.reset();
     return Trace::read(options_.trace);

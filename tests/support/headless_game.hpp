@@ -79,6 +79,8 @@ public:
     // release there. Returns after the release frame.
     void tap(std::string_view object);
     void tapAt(engine::Vec3 world);  // the same tap at a point of the world
+    // A press on the named object held still for `seconds` of game time, then let go there.
+    void hold(std::string_view object, double seconds);
 
     // Ends the run, which closes its trace file, and reads the trace.
     Trace finish();
