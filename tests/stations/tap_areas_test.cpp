@@ -1,8 +1,10 @@
 // Every button of every shipped scene, as its scene starts: big enough for a small child's finger
 // at 1280x720, bigger still for the main actions, and its tap area covers all of its own drawing,
 // rings and glows included. A button that starts with no tap area at all (the paint shop's next
-// button) gets its size from a step later on.
+// button) gets its size from a step later on. The native ad panel, which opens an ad when
+// tapped, stands well away from every button of a scene that shows it.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -68,6 +70,48 @@ TEST(TapAreasTest, EveryButtonIsBigEnoughAndCoversItsDrawing) {
         }
     }
     EXPECT_EQ(mainActionsSeen, kMainActions) << "a main action of the table is missing from its scene";
+}
+
+// Pixels between two boxes: 0 when they touch or overlap.
+float gapPixels(const engine::Engine& engine, const engine::Bounds& a, const engine::Bounds& b) {
+    const float dx = std::max({0.0f, a.min.x - b.max.x, b.min.x - a.max.x});
+    const float dy = std::max({0.0f, a.min.y - b.max.y, b.min.y - a.max.y});
+    return std::hypot(dx, dy) * engine.viewport().y / (2 * engine.camera().orthographicSize);
+}
+
+bool everyButtonOn(const engine::Engine& engine) {
+    return std::all_of(engine.objects().begin(), engine.objects().end(), [](const auto& o) {
+        return !o->button || o->persistent() || o->button->enabled;
+    });
+}
+
+// Measured where the buttons rest, once a child can tap them, with the panel filled by an ad.
+TEST(TapAreasTest, TheNativeAdPanelStandsWellAwayFromEveryButtonAndInView) {
+    constexpr float kLeastGapPixels = 64;
+    std::ifstream table(testsupport::contentScene("scenes.json"));
+    const auto files = nlohmann::json::parse(table)["scenes"].get<std::vector<std::string>>();
+    int scenesWithAPanel = 0;
+    for (int index = 0; index < static_cast<int>(files.size()); ++index) {
+        testsupport::TempDir dir;
+        app::Options options = testsupport::headlessOptions(dir);
+        options.scene = index;
+        testsupport::HeadlessGame game(options);
+        const engine::Engine& e = game.engine();
+        if (!e.tryFind("nativePanel")) continue;
+        ++scenesWithAPanel;
+        while (e.sceneIndex() == index && e.now() < 30 && !(everyButtonOn(e) && e.find("nativePanel").activeSelf()))
+            game.frame();
+        ASSERT_EQ(e.sceneIndex(), index) << files[index];
+        ASSERT_TRUE(everyButtonOn(e) && e.find("nativePanel").activeSelf()) << files[index];
+        const engine::Bounds panel = e.find("nativePanel").rendererBounds();
+        EXPECT_TRUE(testsupport::contains(testsupport::view(e), panel)) << files[index] << ": the panel leaves the view";
+        for (const auto& owned : e.objects()) {
+            if (!owned->button || owned->persistent()) continue;
+            EXPECT_GE(gapPixels(e, panel, testsupport::tapArea(*owned)), kLeastGapPixels)
+                << files[index] << ": the panel is too near '" << owned->name() << "'";
+        }
+    }
+    EXPECT_EQ(scenesWithAPanel, 2) << "the menu and the delivery scene";
 }
 
 }  // namespace
