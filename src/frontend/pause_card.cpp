@@ -13,7 +13,7 @@ constexpr engine::Vec2 kCardSize{684, 432};
 constexpr engine::Vec2 kButtonSize{252, 180};
 constexpr float kButtonGap = 48, kButtonsBelowCentre = 12;
 const std::string kCollection = "window";
-constexpr float kLampSize = 17, kLampMargin = 14;  // overlay units: 0.24 and 0.2 world units
+constexpr float kLampSize = 20, kLampMargin = 2;  // overlay units: the lamps sit on the button's rim, inside the card
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu (scene 0): the title bounces in, the car slides in with a skid, the driver comes
 // in and starts to squeeze, and the play and rate buttons, which arrived meanwhile, come alive at
-// 4 s. Play leads to the loading pause; rate opens the game's store page.
+// 4 s. Play leads to the loading pause; rate, held for its scene's hold time, opens the game's
+// store page.
 
 #include "engine/behaviour.hpp"
 
