@@ -85,6 +85,7 @@ void Paint::hand1_indication() {
 }
 
 void Paint::pickColour(std::size_t row) {
+    staleCarSteps_ = pendingCarSteps_;
     setFlags(row);
     enableColourButtons(false);
     flow::hideHint(engine(), "hand1");
@@ -102,10 +103,16 @@ void Paint::pipeAction() {
         find(colour.spray).playParticles();
         find("paintSound").playSound();
         invokeLater(colour.carStep, kSprayTime);
+        ++pendingCarSteps_;
     }
 }
 
 void Paint::paintCar(std::size_t row) {
+    if (pendingCarSteps_ > 0) --pendingCarSteps_;
+    if (staleCarSteps_ > 0) {
+        --staleCarSteps_;
+        return;
+    }
     const PaintColour& colour = kColours[row];
     find(colour.spray).stopParticles();
     find("paintSound").stopSound();

@@ -3,6 +3,7 @@
 // "hand1". A colour tap keeps the choice in GameManager and makes the pipe pulse and draggable;
 // each press of the pipe sprays that colour for four seconds, then the car shows the colour and
 // the celebration plays. 2.5 s later the colours are offered again and the next button springs in.
+// A car step still pending when a colour is picked belongs to the colour before and does nothing.
 
 #include <cstddef>
 
@@ -44,6 +45,12 @@ private:
     void pickColour(std::size_t row);
     void paintCar(std::size_t row);
     void enableColourButtons(bool enabled);
+
+    // Every car step is due four seconds after its press, so those still pending at a colour
+    // pick come before any of the new pick's own: they belong to the colour before, and must
+    // neither paint nor take the new pick's pipe drag and hint away.
+    std::size_t pendingCarSteps_ = 0;
+    std::size_t staleCarSteps_ = 0;
 };
 
 }  // namespace stations

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/autoplay/button_watch.hpp"
+#include "drag/pipe_drag.hpp"
 #include "engine/engine.hpp"
 #include "flow/game_manager.hpp"
 #include "support/headless_game.hpp"
@@ -58,6 +60,11 @@ protected:
     }
     GameObject& object(const char* name) { return game_->engine().find(name); }
     double now() { return game_->engine().now(); }
+    bool pipeDraggable() {
+        for (const auto& behaviour : object("pipe").behaviours())
+            if (dynamic_cast<const drag::Drag1*>(behaviour.get()) && !behaviour->removed()) return true;
+        return false;
+    }
 
     testsupport::TempDir dir_;
     std::optional<HeadlessGame> game_;
@@ -170,6 +177,47 @@ TEST_F(PaintShopTest, TheNextButtonIsUntappableUntilOptionBringsItIn) {
     EXPECT_EQ((*collider)["size"], nlohmann::json::array({1.0, 1.0}));
     EXPECT_EQ((*collider)["frame"], (*option)["frame"]);
     EXPECT_EQ(trace.all("call", {{"method", "next"}}).size(), 1u);
+}
+
+// The second press's car step comes after the first one's option: a colour picked in between
+// is the one that gets painted, with its own pipe drag and hint, and only its own step acts.
+TEST_F(PaintShopTest, ACarStepFromBeforeTheLatestPickLeavesThatPickAlone) {
+    start();
+    game_->runUntil(kChoosing);
+    game_->tap("colorRed");
+    game_->runFor(0.5);
+    const double firstPress = now();
+    game_->tap("pipe");
+    game_->runFor(3);
+    game_->tap("pipe");
+    game_->runUntil(firstPress + 4 + 2.5 + 0.1);  // the first option has come, the second car step not yet
+    ASSERT_EQ(object("car").sprite->name, "red_car_03");
+    game_->tap("colorBlue");
+    game_->runFor(1);  // past the second press's car step
+
+    EXPECT_EQ(object("car").sprite->name, "red_car_03");
+    EXPECT_TRUE(pipeDraggable());
+    EXPECT_EQ(object("hand1").sprite->colour.a, 0);
+    EXPECT_EQ(object("hand2").sprite->colour.a, 1);
+    EXPECT_FALSE(object("red_paint").particles->playing);
+    game_->tap("pipe");
+    EXPECT_TRUE(object("blue_paint").particles->playing);
+    game_->runFor(4.5);
+    EXPECT_EQ(object("car").sprite->name, "blue4");
+    EXPECT_EQ(flagsSet(), "colorBlue");
+    EXPECT_FALSE(pipeDraggable());
+    EXPECT_EQ(object("hand2").sprite->colour.a, 0);
+    game_->runFor(2.5);
+    EXPECT_TRUE(object("colorRed").button->enabled);
+    EXPECT_EQ(object("hand1").sprite->colour.a, 1);
+    const testsupport::Trace trace = game_->finish();
+
+    const auto painted = trace.times("call", {{"method", "carBlueAction"}});
+    const auto options = trace.times("call", {{"method", "option"}});
+    ASSERT_EQ(painted.size(), 1u);
+    ASSERT_EQ(options.size(), 2u);  // the first press's and the blue one's: none for the stale step
+    EXPECT_NEAR(options[1] - painted[0], 2.5, kTraceTime);
+    EXPECT_EQ(trace.all("sound.play", {{"object", "great"}}).size(), 2u);
 }
 
 }  // namespace
