@@ -59,11 +59,14 @@ static_assert(rowsInKindOrder());
 
 }  // namespace
 
+TweenRequest tweenEffectRequest(TweenEffectKind kind, const GameObject& object) {
+    return kRows[static_cast<std::size_t>(kind)].request(object);
+}
+
 void startTweenEffect(engine::Behaviour& effect, TweenEffectKind kind) {
-    const Row& row = kRows[static_cast<std::size_t>(kind)];
     GameObject& object = effect.object();
-    const TweenRequest request = row.request(object);
-    object.rotateZ(row.turnZ);
+    const TweenRequest request = tweenEffectRequest(kind, object);
+    object.rotateZ(kRows[static_cast<std::size_t>(kind)].turnZ);
     effect.engine().tween(object, request, effect.id());
 }
 

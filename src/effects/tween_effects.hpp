@@ -16,6 +16,9 @@ inline constexpr std::string_view kTweenEffectTypes[] = {
     "ArrowEffect", "ButtonEffect", "DownArrowEffect", "LeftArrowEffect", "ScaleBtnEffect", "PlayButtonTween", "Rotation",
 };
 
+// What the effect asks for when it starts on `object` as the object stands now.
+engine::TweenRequest tweenEffectRequest(TweenEffectKind kind, const engine::GameObject& object);
+
 // Starts the effect's tween on its own object (after an instant turn, for `Rotation`). Relative
 // targets are read from the object as it stands at that moment.
 void startTweenEffect(engine::Behaviour& effect, TweenEffectKind kind);

@@ -1,5 +1,6 @@
 #include "stations/paint_shop.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -42,6 +43,18 @@ constexpr double kSprayTime = 4;
 void setFlags(std::size_t picked) {
     GameManager& colours = GameManager::Instance();
     for (std::size_t i = 0; i < kColours.size(); ++i) colours.*kColours[i].flag = i == picked;
+}
+
+// A spray held through its car step leaves the pulse paused with the pipe at its rest scale, so
+// the next pick asks for that very pulse again, and the engine keeps the older of two identical
+// requests even while it stands still: the paused one goes first.
+void stopPausedTwinOfPulse(engine::Engine& engine, engine::GameObject& pipe) {
+    const engine::TweenRequest pulse = effects::tweenEffectRequest(effects::TweenEffectKind::ScaleBtn, pipe);
+    const auto tweens = pipe.tweens();
+    if (std::any_of(tweens.begin(), tweens.end(), [&](const engine::Tween& t) {
+            return t.started && t.paused && !t.finished && !t.dropped && t.request == pulse;
+        }))
+        engine.stopTweens(pipe);
 }
 
 }  // namespace
@@ -92,6 +105,7 @@ void Paint::pickColour(std::size_t row) {
     flow::showHint(engine(), "hand2");
     engine::GameObject& pipe = find("pipe");
     engine().addBehaviour<drag::Drag1>(pipe);
+    stopPausedTwinOfPulse(engine(), pipe);
     engine().addBehaviour<effects::ScaleBtnEffect>(pipe);
 }
 

@@ -2,7 +2,9 @@
 // arrives, a colour tap sets exactly one flag, each press of the pipe sprays for four seconds and
 // then paints the car, and the next button is untappable until `option` brings it in.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -64,6 +66,25 @@ protected:
         for (const auto& behaviour : object("pipe").behaviours())
             if (dynamic_cast<const drag::Drag1*>(behaviour.get()) && !behaviour->removed()) return true;
         return false;
+    }
+    // Presses the pipe, holds it still for `seconds` and lets go.
+    void holdPipe(double seconds) {
+        engine::Engine& e = game_->engine();
+        const engine::Vec2 screen = e.camera().worldToScreen(app::autoplay::tapPoint(object("pipe")), e.viewport());
+        e.setPointer(screen, true);
+        game_->runFor(seconds);
+        e.setPointer(screen, false);
+        game_->frame();
+    }
+    // How far the pipe's scale strays from where it stands now over the next second.
+    float pulseOverASecond() {
+        const float rest = object("pipe").localScale().x;
+        float furthest = 0;
+        for (int i = 0; i < 60; ++i) {
+            game_->frame();
+            furthest = std::max(furthest, std::abs(object("pipe").localScale().x - rest));
+        }
+        return furthest;
     }
 
     testsupport::TempDir dir_;
@@ -218,6 +239,30 @@ TEST_F(PaintShopTest, ACarStepFromBeforeTheLatestPickLeavesThatPickAlone) {
     ASSERT_EQ(options.size(), 2u);  // the first press's and the blue one's: none for the stale step
     EXPECT_NEAR(options[1] - painted[0], 2.5, kTraceTime);
     EXPECT_EQ(trace.all("sound.play", {{"object", "great"}}).size(), 2u);
+}
+
+// A spray held through its car step leaves the pulse paused at the pipe's rest scale, where the
+// next pick asks for the very same pulse: the pipe must pulse all the same.
+TEST_F(PaintShopTest, ThePipePulsesOnASecondPickWhetherTheSprayWasHeldOrLetGo) {
+    struct Case {
+        const char* name;
+        double held;  // seconds the first press holds the pipe
+    };
+    for (const Case& c : {Case{"let go before the car step", 1}, Case{"held through the car step", 5}}) {
+        SCOPED_TRACE(c.name);
+        start();
+        game_->runUntil(kChoosing);
+        game_->tap("colorRed");
+        game_->runFor(0.5);
+        EXPECT_GT(pulseOverASecond(), 0.05f);
+        holdPipe(c.held);
+        game_->runFor(4 + 2.5 + 0.2 - c.held);  // past the option
+        ASSERT_TRUE(object("colorBlue").button->enabled);
+        EXPECT_EQ(pulseOverASecond(), 0);  // painted: the pulse waits
+        game_->tap("colorBlue");
+        EXPECT_GT(pulseOverASecond(), 0.05f);
+        game_.reset();
+    }
 }
 
 }  // namespace
