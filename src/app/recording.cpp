@@ -17,6 +17,10 @@ namespace {
 
 double roundedTime(double t) { return std::round(t * 1e6) / 1e6; }
 
+// The pointer's world position is for a reader (the replay goes by the screen): in a tiny view a
+// point of the pointer's range lies further out than a file may hold.
+double heldWorld(float w) { return std::clamp(static_cast<double>(w), -engine::kLargestNumber, engine::kLargestNumber); }
+
 nlohmann::json settingsJson(const RecordingSettings& s, std::uint64_t from, std::uint64_t frames) {
     return {{"seed", s.seed},
             {"dt", s.dt},
@@ -33,8 +37,8 @@ nlohmann::json settingsJson(const RecordingSettings& s, std::uint64_t from, std:
 nlohmann::json eventJson(const RecordedEvent& e) {
     nlohmann::json j = {{"t", roundedTime(e.t)}, {"frame", e.frame}};
     if (e.pointer) {
-        j["x"] = e.world.x;
-        j["y"] = e.world.y;
+        j["x"] = heldWorld(e.world.x);
+        j["y"] = heldWorld(e.world.y);
         j["down"] = e.down;
         j["screen"] = {e.screen.x, e.screen.y};
         j["view"] = {e.view.x, e.view.y};

@@ -132,8 +132,9 @@ public:
     void scheduleWake(Routine::Handle handle, double seconds);
     std::size_t runningRoutines() const { return routines_.size(); }
 
-    // Pointer: the state the next frame reads, in view pixels.
-    void setPointer(Vec2 screen, bool down) { pointerScreen_ = screen; pointerDown_ = down; }
+    // Pointer: the state the next frame reads, in view pixels, held within the numbers a file may
+    // hold, so that a recording of it replays (a scripted point far off the view lies further out).
+    void setPointer(Vec2 screen, bool down);
     Vec2 pointerScreen() const { return pointerScreen_; }
     bool pointerDown() const { return pointerDown_; }
     Vec3 pointerWorld() const { return camera().screenToWorld({pointerScreen_.x, pointerScreen_.y, 0}, viewport_); }

@@ -4,6 +4,10 @@
 
 #include "engine/engine.hpp"
 
+#include <algorithm>
+
+#include "engine/json_text.hpp"
+
 namespace engine {
 namespace {
 
@@ -19,6 +23,12 @@ void tellBehaviours(Engine& engine, GameObject& object, const char* what, Hook h
 }
 
 }  // namespace
+
+void Engine::setPointer(Vec2 screen, bool down) {
+    constexpr auto kFar = static_cast<float>(kLargestNumber);
+    pointerScreen_ = {std::clamp(screen.x, -kFar, kFar), std::clamp(screen.y, -kFar, kFar)};
+    pointerDown_ = down;
+}
 
 GameObject* Engine::topmostHit(Vec2 world) const {
     GameObject* best = nullptr;

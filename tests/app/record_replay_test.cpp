@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/headless.hpp"
 #include "app/recording.hpp"
@@ -95,6 +96,61 @@ TEST(RecordReplay, AScriptsInputsAreRecordedAsTheEngineReadThem) {
     replay.trace = (dir / "replay.jsonl").string();
     testsupport::runHeadless(replay);
     EXPECT_TRUE(readAll(recording.trace) == readAll(replay.trace));
+}
+
+struct Replayed {
+    std::string recordedTrace, replayedTrace;
+    int exitCode;
+};
+
+// Records a headless run of `script` for `seconds`, then replays the recording with no --seconds.
+Replayed recordAndReplay(const TempDir& dir, const nlohmann::json& script, double seconds) {
+    std::ofstream(dir / "script.json") << script.dump();
+    app::Options recording = testsupport::headlessOptions(dir);
+    recording.input = (dir / "script.json").string();
+    recording.record = (dir / "run.json").string();
+    recording.seconds = seconds;
+    testsupport::runHeadless(recording);
+    app::Options replay = testsupport::headlessOptions(dir);
+    replay.input = recording.record;
+    replay.trace = (dir / "replay.jsonl").string();
+    const int exitCode = testsupport::runHeadless(replay).exitCode;
+    return {readAll(recording.trace), readAll(replay.trace), exitCode};
+}
+
+nlohmann::json tap(double t, double x, double y) {
+    return nlohmann::json::array({{{"t", t}, {"x", x}, {"y", y}, {"down", true}},
+                                  {{"t", t + 0.1}, {"x", x}, {"y", y}, {"down", false}}});
+}
+
+// A script may point anywhere a file's numbers reach, which lies millions of pixels off the view.
+TEST(RecordReplay, APressFarOffScreenIsRecordedSoThatItReplays) {
+    const engine::Vec2 presses[] = {{14000, 0}, {-14000, 0}, {0, 1000000}, {-1000000, -1000000}};
+    for (const engine::Vec2 far : presses) {
+        TempDir dir;
+        nlohmann::json script = tap(4.5, far.x, far.y);
+        for (const auto& play : tap(5, 0, -0.4)) script.push_back(play);
+        const Replayed run = recordAndReplay(dir, script, 15);
+        EXPECT_EQ(run.exitCode, 0) << far.x << ", " << far.y;
+        EXPECT_TRUE(testsupport::Trace::read(dir / "replay.jsonl").first("scene.load", {{"index", 1}}))
+            << far.x << ", " << far.y << ": the tap on play after it is replayed";
+        EXPECT_TRUE(run.recordedTrace == run.replayedTrace) << far.x << ", " << far.y << ": the replay's trace differs";
+    }
+}
+
+// In a view of a pixel or two, a point of the pointer's range lies further out in the world than
+// a file may hold; the world position is for a reader only, the screen one drives the replay.
+TEST(RecordReplay, APressFarOutOfATinyViewIsWrittenAsItsReaderTakes) {
+    TempDir dir;
+    app::Options options = testsupport::headlessOptions(dir);
+    options.ads = "off";
+    testsupport::HeadlessGame game(options);
+    app::Recorder recorder({}, 10);
+    game.engine().setViewport({2, 1});
+    game.engine().setPointer({-1e9f, 1e9f}, true);
+    recorder.beforeStep(game.engine());
+    recorder.write((dir / "tiny.json").string(), 1);
+    EXPECT_NO_THROW(app::Replay::load((dir / "tiny.json").string())) << readAll(dir / "tiny.json");
 }
 
 // The window may run the rest of a frame's steps after an ad has come up, before it sees the ad:

@@ -1,6 +1,10 @@
-// The monkey repeats exactly from its seed and makes every kind of gesture, off screen too; a
-// monkey round ends with the autoplay finishing the game; the soak reports its playthroughs and
+// The monkey repeats exactly from its seed and makes every kind of gesture, off screen too; its
+// recorded play replays to the same trace; a monkey round ends with the autoplay finishing the game; the soak reports its playthroughs and
 // finds every load leaving the scene's own objects.
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,38 @@ TEST(Monkey, RepeatsFromItsSeedAndMakesEveryKindOfGesture) {
     EXPECT_GT(c.holds, 0u);
     EXPECT_GT(c.offScreen, 0u);
     EXPECT_TRUE(first.wentOffScreen);
+}
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Its presses far off the view too: the recording of a monkey's play replays byte for byte.
+TEST(Monkey, ARecordingOfItsPlayReplaysToTheSameTrace) {
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        testsupport::TempDir dir;
+        app::Options options = testsupport::headlessOptions(dir);
+        options.scene = 3;
+        options.seed = seed;
+        options.record = (dir / "run.json").string();
+        testsupport::HeadlessGame run(options);
+        harness::Monkey monkey(seed);
+        while (monkey.counts().events < 1500) {
+            monkey.beforeFrame(run.engine());
+            run.frame();
+        }
+        ASSERT_GT(monkey.counts().offScreen, 0u);
+        run.game().finishOutputs();
+        run.finish();
+        app::Options replay = testsupport::headlessOptions(dir);
+        replay.input = options.record;
+        replay.trace = (dir / "replay.jsonl").string();
+        EXPECT_EQ(testsupport::runHeadless(replay).exitCode, 0) << "seed " << seed;
+        EXPECT_TRUE(readAll(options.trace) == readAll(replay.trace)) << "seed " << seed << ": the replay's trace differs";
+    }
 }
 
 TEST(Monkey, EachRoundEndsWithTheAutoplayFinishingTheGame) {
