@@ -8,11 +8,12 @@ namespace app {
 namespace {
 
 constexpr double kDefaultSeconds = 600;  // a headless run always ends
+constexpr double kLongestReplay = 1e6;   // a replay runs to its recording's last frame, as far as --seconds may
 constexpr double kEpsilon = 1e-9;
 
 int runFrames(Game& game, frontend::FrameStats* stats) {
     const Options& o = game.options();
-    const double seconds = o.seconds.value_or(kDefaultSeconds);
+    const double seconds = o.seconds.value_or(game.replayEnd() ? kLongestReplay : kDefaultSeconds);
     double platformTime = 0;  // runs on while an ad stops game time, and bounds such a run
     engine::Engine& engine = game.engine();
     engine.deferParticleMotion(true);  // particles are seen only in screenshots, which settle them first

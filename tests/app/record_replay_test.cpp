@@ -153,6 +153,17 @@ TEST(RecordReplay, APressFarOutOfATinyViewIsWrittenAsItsReaderTakes) {
     EXPECT_NO_THROW(app::Replay::load((dir / "tiny.json").string())) << readAll(dir / "tiny.json");
 }
 
+// Headless runs end at 600 s unless --seconds says otherwise; a replay ends where its recording does.
+TEST(RecordReplay, ARecordingLongerThanAHeadlessRunReplaysToItsLastFrame) {
+    TempDir dir;
+    const Replayed run = recordAndReplay(dir, tap(650, 0, -0.4), 700);
+    EXPECT_EQ(run.exitCode, 0);
+    const auto played = testsupport::Trace::read(dir / "replay.jsonl").first("scene.load", {{"index", 1}});
+    ASSERT_TRUE(played) << "the tap on play at 650 s is replayed";
+    EXPECT_GT((*played)["t"].get<double>(), 650);
+    EXPECT_TRUE(run.recordedTrace == run.replayedTrace) << "the replay's trace differs";
+}
+
 // The window may run the rest of a frame's steps after an ad has come up, before it sees the ad:
 // a replay runs the frames the recording ran, covered or not.
 TEST(RecordReplay, AReplayRunsEveryRecordedFrameEvenUnderAnAd) {
