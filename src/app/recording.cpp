@@ -132,6 +132,7 @@ RecordedEvent readEvent(const Reader& r, const nlohmann::json& e, const std::str
         event.down = r.flag(e, "down", at);
         event.screen = r.pair(e, "screen", at);
         event.view = r.pair(e, "view", at);
+        if (!(event.view.x > 0 && event.view.y > 0)) r.fail(at + "/view", "a view of pixels above 0");
         return event;
     }
     const auto& ads = e["ads"];

@@ -12,8 +12,10 @@ struct Camera {
 
     float halfWidth() const { return orthographicSize * aspect; }
 
-    // Screen to world for a view of `viewport` pixels; a depth of 0 gives the camera's depth.
+    // Screen to world for a view of `viewport` pixels; a depth of 0 gives the camera's depth. A view
+    // with no pixels (a window shrunk to nothing) has no points but its centre.
     Vec3 screenToWorld(Vec3 screen, Vec2 viewport) const {
+        if (!(viewport.x > 0 && viewport.y > 0)) return {position.x, position.y, position.z + screen.z};
         return {position.x + (screen.x / viewport.x - 0.5f) * 2 * halfWidth(),
                 position.y + (0.5f - screen.y / viewport.y) * 2 * orthographicSize,
                 position.z + screen.z};

@@ -187,7 +187,7 @@ TEST(RecordReplay, ABadRecordingIsRefusedWithOneLineNamingThePlace) {
     struct Bad {
         std::string text, message;
     };
-    const std::vector<Bad> cases = {
+    std::vector<Bad> cases = {
         {"{\"recording\": {" + settings + ", \"from\": 40}, \"events\": []}",
          "/recording/from: expected 1: a recording that has lost its first frames cannot be replayed"},
         {"{\"recording\": {" + settings +
@@ -197,6 +197,11 @@ TEST(RecordReplay, ABadRecordingIsRefusedWithOneLineNamingThePlace) {
              ", \"from\": 1}, \"events\": [{\"t\": 1, \"frame\": 3, \"x\": 0, \"y\": 0, \"down\": true}]}",
          "/events/0: expected a member \"screen\""},
     };
+    for (const char* view : {"[0, 0]", "[1280, -720]", "[0, 720]"})
+        cases.push_back({"{\"recording\": {" + settings +
+                             ", \"from\": 1}, \"events\": [{\"t\": 1, \"frame\": 3, \"x\": 0, \"y\": 0, \"down\": true, "
+                             "\"screen\": [640, 360], \"view\": " + view + "}]}",
+                         "/events/0/view: expected a view of pixels above 0"});
     for (const Bad& bad : cases) {
         TempDir dir;
         std::ofstream(dir / "bad.json") << bad.text;

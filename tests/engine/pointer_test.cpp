@@ -60,6 +60,18 @@ TEST_F(PointerTest, ScreenToWorldGoesThroughTheOrthographicCamera) {
     }
 }
 
+// A window shrunk to nothing still steps its game: the pointer finds the middle, never NaN.
+TEST_F(PointerTest, AViewWithNoPixelsPutsThePointerAtTheCamerasCentre) {
+    const Vec2 views[] = {{0, 0}, {0, 720}, {1280, 0}, {-1280, 720}};
+    for (const Vec2 view : views) {
+        engine_->setViewport(view);
+        engine_->setPointer({640, 360}, false);
+        const Vec3 world = engine_->pointerWorld();
+        EXPECT_EQ(world.x, 1) << view.x << "x" << view.y;
+        EXPECT_EQ(world.y, 0.5f) << view.x << "x" << view.y;
+    }
+}
+
 struct HitCase {
     const char* what;
     Vec2 world;
