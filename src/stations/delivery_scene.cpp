@@ -6,6 +6,7 @@
 #include "ads/google_admob_controller.hpp"
 #include "engine/engine.hpp"
 #include "flow/game_manager.hpp"
+#include "flow/station.hpp"
 
 namespace stations {
 namespace {
@@ -79,10 +80,18 @@ engine::Routine LastScene::Start_action() {
 void LastScene::button_action() {
     find("homeButton").setButtonEnabled(true);
     find("reloadButton").setButtonEnabled(true);
+    flow::showHint(engine(), "hand1");
+    flow::showHint(engine(), "hand2");
 }
 
-void LastScene::homeButton() { loadScene(0); }
+void LastScene::homeButton() {
+    flow::hideHints(engine(), {"hand1", "hand2"});
+    loadScene(0);
+}
 
-void LastScene::reloadButton() { loadScene(2); }
+void LastScene::reloadButton() {
+    flow::hideHints(engine(), {"hand1", "hand2"});
+    loadScene(2);
+}
 
 }  // namespace stations

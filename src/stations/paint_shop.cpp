@@ -86,7 +86,7 @@ void Paint::start() {
     ads::withController(engine(), [](ads::GoogleAdMobController& ads) { ads.RequestBannerAd(); });
     setFlags(kNoColour);
     enableColourButtons(false);
-    flow::hideHints(engine(), {"hand1", "hand2"});
+    flow::hideHints(engine(), {"hand1", "hand2", "hand3"});
     tween("color", engine::move({.x = -5.12f}).time(2).ease(Ease::Linear).onComplete("hand1_indication"));
     tween("colorBlack", engine::move({.y = -2.75f}).time(2).ease(Ease::Linear));
     tween("colorYellow", engine::move({.y = -2.75f}).time(2).ease(Ease::Linear));
@@ -149,9 +149,13 @@ void Paint::option() {
     hand1_indication();
     tween("nextButton", engine::scale({.x = 1, .y = 1}).ease(Ease::OutBounce));
     find("nextButton").setColliderSize({1, 1});
+    flow::showHint(engine(), "hand3");
 }
 
-void Paint::next() { loadScene(7); }
+void Paint::next() {
+    flow::hideHint(engine(), "hand3");
+    loadScene(7);
+}
 
 void Paint::enableColourButtons(bool enabled) {
     for (const PaintColour& colour : kColours) find(colour.button).setButtonEnabled(enabled);
