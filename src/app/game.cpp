@@ -1,6 +1,8 @@
 #include "app/game.hpp"
 
+#include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "ads/networks.hpp"
@@ -20,6 +22,27 @@ std::ofstream openOutput(const std::string& path, const char* what) {
     std::ofstream out(path);
     if (!out) throw std::runtime_error(path + ": cannot write the " + what);
     return out;
+}
+
+// The recording is written at the end of the run; a path that cannot take it is found at the start,
+// and a file that was not there is not left behind by a run that then fails.
+void checkWritable(const std::string& path, const char* what) {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    if (!std::ofstream(path, std::ios::app)) throw std::runtime_error(path + ": cannot write the " + what);
+    if (!existed) std::filesystem::remove(path, error);
+}
+
+// A --dump or --screenshot after the run's last moment would silently never be written.
+void checkTimesWithin(const std::vector<TimedFile>& files, const char* flag, std::optional<double> end) {
+    if (!end) return;
+    for (const TimedFile& f : files)
+        if (f.t > *end + 1e-9) {
+            std::ostringstream text;
+            text << flag << ": " << f.t << "=" << shownValue(f.path) << " is after the run's end at " << *end
+                 << " seconds (--seconds)";
+            throw std::invalid_argument(text.str());
+        }
 }
 
 // Inputs kept for F9 in the window: far more than a player makes in an hour of play.
@@ -57,7 +80,14 @@ Game::Game(const Options& options) : options_(options), content_(options.content
         if (options_.autoplay) throw std::invalid_argument("--autoplay: a recording plays its own inputs");
         replay_ = Replay::load(options_.input);
         takeRecordedSettings(options_, replay_->settings());
+    } else if (!options_.input.empty() && options_.autoplay) {
+        throw std::invalid_argument("--autoplay: cannot play beside --input's pointer timeline; give one of them");
     }
+    // A replay runs to its recording's last frame: only --seconds bounds it beforehand.
+    const std::optional<double> end =
+        options_.headless && !replay_ ? options_.seconds.value_or(kHeadlessSeconds) : options_.seconds;
+    checkTimesWithin(options_.dumps, "--dump", end);
+    checkTimesWithin(options_.screenshots, "--screenshot", end);
     engine::EngineConfig config;
     config.scenesFolder = options_.scenes.empty() ? content_ + "/scenes" : options_.scenes;
     registerGameBehaviours(config.registry);
@@ -90,6 +120,7 @@ Game::Game(const Options& options) : options_(options), content_(options.content
         engine_->trace().event("log", {{"level", line.level == engine::LogLevel::Info ? "info" : "warning"}, {"text", line.text}});
     });
     if (!options_.input.empty() && !replay_) input_ = InputScript::load(options_.input);
+    if (!options_.record.empty()) checkWritable(options_.record, "recording");
     if (!options_.record.empty() || !options_.headless) {
         // The window steps the game by its own fixed frame, whatever --dt says.
         const double dt = options_.headless ? options_.dt : frontend::FixedStep::kStep;
@@ -265,6 +296,17 @@ void Game::checkOutputs() const {
     if (logFile_.is_open() && !logFile_) throw std::runtime_error(options_.log + ": cannot write the log");
     if (traceFile_.is_open() && !traceFile_) throw std::runtime_error(options_.trace + ": cannot write the trace");
     if (traceLines_ && !*traceLines_) throw std::runtime_error("standard output: cannot write the trace");
+}
+
+void Game::warnUnwrittenOutputs() const {
+    auto warn = [this](const std::vector<TimedFile>& files, const std::vector<bool>& done, const char* flag) {
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (!done[i])
+                std::cerr << "tinkerlane: warning: " << flag << " " << files[i].t << "=" << shownValue(files[i].path)
+                          << " not written: the run ended at " << engine_->now() << " seconds\n";
+    };
+    warn(options_.dumps, dumped_, "--dump");
+    warn(options_.screenshots, shot_, "--screenshot");
 }
 
 void Game::finishOutputs() {

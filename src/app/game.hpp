@@ -45,11 +45,14 @@ public:
     // At the end of a run: runs the ad events still on their way, then flushes the log and the
     // trace and writes the --record file, throwing as writeDueOutputs does.
     void finishOutputs();
+    // After a run that ended as asked: one warning line for each --dump or --screenshot it did not reach.
+    void warnUnwrittenOutputs() const;
     // The inputs so far as a recording (F9 in the window); throws std::runtime_error. False when
     // the run has outlived what is kept, so that the file lacks its start and cannot be replayed.
     bool saveRecording(const std::string& path) const;
     // True once --loops is given and the last scene has been left that many times.
     bool loopsDone() const { return options_.loops && loops_ >= *options_.loops; }
+    int loops() const { return loops_; }
     // The last frame of the recording being replayed.
     std::optional<std::uint64_t> replayEnd() const;
 

@@ -1,5 +1,9 @@
 #include "app/headless.hpp"
 
+#include <iostream>
+#include <sstream>
+#include <string>
+
 #include "app/game.hpp"
 #include "engine/strict.hpp"
 #include "frontend/frame_stats.hpp"
@@ -7,13 +11,31 @@
 namespace app {
 namespace {
 
-constexpr double kDefaultSeconds = 600;  // a headless run always ends
-constexpr double kLongestReplay = 1e6;   // a replay runs to its recording's last frame, as far as --seconds may
+constexpr double kLongestReplay = 1e6;  // a replay runs to its recording's last frame, as far as --seconds may
 constexpr double kEpsilon = 1e-9;
+
+std::string shown(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
+// Exit 3: a run that ends short of its aim says which aim and what ended it.
+int notReached(const Game& game, const std::string& endedBy) {
+    const Options& o = game.options();
+    std::string aim;
+    if (o.exitOnScene) aim = "scene " + std::to_string(*o.exitOnScene) + " (--exit-on-scene)";
+    if (o.loops) {
+        aim += (aim.empty() ? "" : " or ") + std::to_string(*o.loops) + " loops (--loops; " +
+               std::to_string(game.loops()) + " done)";
+    }
+    std::cerr << "tinkerlane: not reached: " << aim << ", " << endedBy << '\n';
+    return 3;
+}
 
 int runFrames(Game& game, frontend::FrameStats* stats) {
     const Options& o = game.options();
-    const double seconds = o.seconds.value_or(game.replayEnd() ? kLongestReplay : kDefaultSeconds);
+    const double seconds = o.seconds.value_or(game.replayEnd() ? kLongestReplay : kHeadlessSeconds);
     double platformTime = 0;  // runs on while an ad stops game time, and bounds such a run
     engine::Engine& engine = game.engine();
     engine.deferParticleMotion(true);  // particles are seen only in screenshots, which settle them first
@@ -21,8 +43,14 @@ int runFrames(Game& game, frontend::FrameStats* stats) {
         if (o.exitOnScene && engine.sceneIndex() == *o.exitOnScene) return 0;
         if (game.loopsDone()) return 0;
         const bool aimed = o.exitOnScene || o.loops;
-        if (engine.now() + kEpsilon >= seconds || platformTime > seconds + kDefaultSeconds) return aimed ? 3 : 0;
-        if (const auto end = game.replayEnd(); end && engine.frame() >= *end) return aimed ? 3 : 0;
+        if (engine.now() + kEpsilon >= seconds || platformTime > seconds + kHeadlessSeconds) {
+            if (!aimed) return 0;
+            return notReached(game, "within " + shown(seconds) + " seconds of game time (--seconds)");
+        }
+        if (const auto end = game.replayEnd(); end && engine.frame() >= *end) {
+            if (!aimed) return 0;
+            return notReached(game, "by the recording's last frame, " + std::to_string(*end));
+        }
         if (stats) stats->beginFrame();
         game.beforeFrame(o.dt);
         platformTime += o.dt;
@@ -48,6 +76,7 @@ int runHeadless(Game& game, frontend::FrameStats* stats) {
         throw;
     }
     game.finishOutputs();
+    game.warnUnwrittenOutputs();
     return code;
 }
 

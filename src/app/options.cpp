@@ -1,6 +1,7 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -15,8 +16,10 @@ namespace {
 
 constexpr double kLongestRun = 1e6;  // seconds of game time, far from where a frame stops adding to the clock
 
+constexpr std::size_t kShownValue = 200;  // characters of a value a message echoes
+
 [[noreturn]] void reject(const std::string& flag, const std::string& expected, const std::string& value) {
-    throw std::invalid_argument(flag + ": expected " + expected + ", got '" + value + "'");
+    throw std::invalid_argument(flag + ": expected " + expected + ", got '" + shownValue(value) + "'");
 }
 
 // NaN and the infinities are numbers to the C library, but never a sensible value here.
@@ -89,17 +92,17 @@ const std::vector<Flag>& flags() {
              o.seconds = toNumber(f, v);
              if (*o.seconds <= 0 || *o.seconds > kLongestRun)
                  throw std::invalid_argument(f + ": expected seconds above 0, at most 1000000");
-         }, "run for N seconds of game time"},
+         }, "run for N seconds of game time (headless: 600; a window: until it is closed)"},
         {"--exit-on-scene N", true, [](Options& o, auto& f, auto& v) { o.exitOnScene = toIndex(f, v); },
          "end (exit 0) when scene N is loaded; exit 3 if --seconds pass first"},
         {"--loops N", true, [](Options& o, auto& f, auto& v) {
              o.loops = static_cast<int>(toWhole(f, v, 1000000, "a number of loops from 1 to 1000000"));
              if (*o.loops == 0) reject(f, "a number of loops from 1 to 1000000", v);
          }, "end (exit 0) once the last scene has been left N times; exit 3 if --seconds pass first"},
-        {"--scene N", true, [](Options& o, auto& f, auto& v) { o.scene = toIndex(f, v); }, "start in scene N"},
-        {"--scenes DIR", true, [](Options& o, auto&, auto& v) { o.scenes = v; }, "read the scene files from DIR"},
+        {"--scene N", true, [](Options& o, auto& f, auto& v) { o.scene = toIndex(f, v); }, "start in scene N (0)"},
+        {"--scenes DIR", true, [](Options& o, auto&, auto& v) { o.scenes = v; }, "read the scene files from DIR (the content folder's scenes)"},
         {"--content DIR", true, [](Options& o, auto&, auto& v) { o.content = v; },
-         "the content folder (art, fonts, sounds, scenes) is DIR"},
+         "the content folder (art, fonts, sounds, scenes) is DIR (see content)"},
         {"--input FILE", true, [](Options& o, auto&, auto& v) { o.input = v; },
          "play the pointer timeline in FILE (JSON), or replay the recording in FILE"},
         {"--record FILE", true, [](Options& o, auto&, auto& v) { o.record = v; },
@@ -108,9 +111,9 @@ const std::vector<Flag>& flags() {
         {"--trace FILE", true, [](Options& o, auto&, auto& v) { o.trace = v; },
          "write the event trace (JSON lines) to FILE; - writes it to standard output, each line behind 'trace: '"},
         {"--dump T=FILE", true, [](Options& o, auto& f, auto& v) { o.dumps.push_back(toTimedFile(f, v)); },
-         "write the scene as JSON at game time T (repeatable)"},
+         "write the scene as JSON at game time T (repeatable; see outputs)"},
         {"--screenshot T=FILE", true, [](Options& o, auto& f, auto& v) { o.screenshots.push_back(toTimedFile(f, v)); },
-         "save the frame as PNG at game time T (repeatable)"},
+         "save the frame as PNG at game time T (repeatable; headless; see outputs)"},
         {"--seed N", true, [](Options& o, auto& f, auto& v) {
              o.seed = toWhole(f, v, std::numeric_limits<std::uint64_t>::max(),
                               "a whole number from 0 to 18446744073709551615");
@@ -134,15 +137,15 @@ const std::vector<Flag>& flags() {
              const auto w = whole(v.substr(0, x)), h = whole(v.substr(x + 1));
              if (!w || !h) reject(f, "WxH", v);
              if (*w < 16 || *h < 16 || *w > 16384 || *h > 16384)
-                 throw std::invalid_argument(f + ": size out of range: '" + v + "'");
+                 throw std::invalid_argument(f + ": size out of range: '" + shownValue(v) + "'");
              o.width = static_cast<int>(*w);
              o.height = static_cast<int>(*h);
          }, "window or picture of W x H (1280x720; a window fits the screen)"},
         {"--renderer software|accelerated", true, [](Options& o, auto& f, auto& v) {
              if (v != "software" && v != "accelerated") throw std::invalid_argument(f + ": expected software or accelerated");
              o.renderer = v;
-         }, "how the window draws (accelerated, or software where that rasterises on the CPU)"},
-        {"--mute", false, [](Options& o, auto&, auto&) { o.mute = true; }, "start muted (M toggles)"},
+         }, "how the window draws: on the GPU, or on the CPU (accelerated where it works, else software)"},
+        {"--mute", false, [](Options& o, auto&, auto&) { o.mute = true; }, "start muted (M toggles; sound on)"},
         {"--ads sim|off", true, [](Options& o, auto& f, auto& v) {
              if (v != "sim" && v != "off") throw std::invalid_argument(f + ": expected sim or off");
              o.ads = v;
@@ -186,18 +189,46 @@ constexpr Entry kExitCodes[] = {
     {"0", "the run ended as asked"},
     {"1", "no window or renderer could be had"},
     {"2", "a bad option, scene file or output, no content or no display: one line on stderr"},
-    {"3", "a headless run did not reach --exit-on-scene or --loops within --seconds"},
+    {"3", "a headless run did not reach --exit-on-scene or --loops within --seconds or its recording: one line on stderr says what"},
     {"4", "--strict stopped the run: one line on stderr says what ended where"},
 };
 
 constexpr std::size_t kTermColumn = 24;
+constexpr std::size_t kHelpColumns = 80;
+
+// Breaks `text` at spaces into lines of at most kHelpColumns, the first going on from `line`,
+// the others behind `indent` spaces.
+std::string wrapped(std::string line, std::string_view text, std::size_t indent) {
+    std::string out;
+    std::size_t start = 0;
+    bool lineHasWords = false;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (lineHasWords && line.size() + 1 + word.size() > kHelpColumns) {
+            out += line + "\n";
+            line = std::string(indent, ' ');
+            lineHasWords = false;
+        }
+        line += (lineHasWords ? " " : "") + std::string(word);
+        lineHasWords = true;
+        start = end + 1;
+    }
+    return out + line + "\n";
+}
 
 // A term too wide for its column puts its meaning on the next line.
 std::string entryLine(std::string_view term, std::string_view meaning) {
     std::string line = "  " + std::string(term);
     line += line.size() + 2 <= kTermColumn ? std::string(kTermColumn - line.size(), ' ')
                                            : "\n" + std::string(kTermColumn, ' ');
-    return line + std::string(meaning) + "\n";
+    const std::size_t lastBreak = line.rfind('\n');
+    const std::string head = lastBreak == std::string::npos ? "" : line.substr(0, lastBreak + 1);
+    return head + wrapped(line.substr(head.size()), meaning, kTermColumn);
+}
+
+std::string prose(std::string_view text, std::size_t indent) {
+    return wrapped(std::string(indent, ' '), text, indent);
 }
 
 }  // namespace
@@ -205,13 +236,22 @@ std::string entryLine(std::string_view term, std::string_view meaning) {
 Options parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc && !options.help && !options.version; ++i) {
-        const std::string arg = argv[i];
+        std::string arg = argv[i];
+        std::optional<std::string> joined;  // the value of --opt=value
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+            joined = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
         const Flag* match = nullptr;
         for (const Flag& f : flags())
             if (flagOf(f) == arg) match = &f;
-        if (!match) throw std::invalid_argument("unknown option '" + arg + "' (see --help)");
+        if (!match) throw std::invalid_argument("unknown option '" + shownValue(argv[i]) + "' (see --help)");
         std::string value;
-        if (match->takesValue) {
+        if (!match->takesValue && joined)
+            throw std::invalid_argument(arg + ": takes no value, got '" + shownValue(*joined) + "'");
+        if (joined) {
+            value = *joined;
+        } else if (match->takesValue) {
             if (i + 1 >= argc) throw std::invalid_argument(arg + ": needs a value");
             value = argv[++i];
         }
@@ -223,20 +263,42 @@ Options parseOptions(int argc, char** argv) {
 std::string version() { return std::string("tinkerlane ") + TL_VERSION; }
 
 std::string usage() {
-    std::string text = "usage: tinkerlane [OPTION]...\n\n"
-                       "Tinker Lane, a car-building game for small children: take a car through the workshop's\n"
-                       "stations, fit its parts, paint it and send it off. It plays in a window; --headless runs\n"
-                       "it with no window, for tests and tools.\n\noptions:\n";
+    std::string text = "usage: tinkerlane [OPTION]...\n\n" +
+                       prose("Tinker Lane, a car-building game for small children: take a car through the "
+                             "workshop's stations, fit its parts, paint it and send it off. It plays in a window; "
+                             "--headless runs it with no window, for tests and tools. An option's value may follow "
+                             "it or be joined to it with =, as in --seconds=5.", 0) +
+                       "\noptions:\n";
     for (const Flag& f : flags()) text += entryLine(f.name, f.help);
     text += "\nkeys in the window:\n";
     for (const Entry& key : kKeys) text += entryLine(key.term, key.meaning);
-    text += "\ncontent:\n"
-            "  The art, fonts, sounds and scenes are read from the folder given with --content, or else\n"
-            "  from the one installed with the game (share/tinkerlane beside the bin folder of the binary),\n"
-            "  or else from content beside the binary (in the build tree, the source tree's content).\n";
+    text += "\ncontent:\n" +
+            prose("The art, fonts, sounds and scenes are read from the folder given with --content, or else "
+                  "from the one installed with the game (share/tinkerlane beside the bin folder of the binary), "
+                  "or else from content beside the binary (in the build tree, the source tree's content).", 2);
+    text += "\noutputs:\n" +
+            prose("--record, --log and --trace are opened when the run starts: one that cannot be written "
+                  "stops the run before play (exit 2). A --dump or --screenshot time after --seconds (600 "
+                  "headless) is refused before play; one the run does not reach because --exit-on-scene, "
+                  "--loops or the end of a recording ended it first is named in a warning on stderr, and "
+                  "the exit status stays that of the run.", 2);
     text += "\nexit status:\n";
     for (const Entry& code : kExitCodes) text += entryLine(code.term, code.meaning);
     return text;
+}
+
+std::string shownValue(std::string_view value) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : value.substr(0, kShownValue)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') shown += "\\n";
+        else if (c == '\t') shown += "\\t";
+        else if (c == '\\') shown += "\\\\";
+        else if (byte < 0x20 || byte == 0x7f) shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        else shown += c;
+    }
+    return value.size() > kShownValue ? shown + "..." : shown;
 }
 
 }  // namespace app

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
 
 // An output path that means standard output.
 inline constexpr const char* kStandardOutput = "-";
+// Seconds of game time a headless run lasts without --seconds: it always ends.
+inline constexpr double kHeadlessSeconds = 600;
 
 struct TimedFile {
     double t;
@@ -52,6 +55,8 @@ struct Options {
 Options parseOptions(int argc, char** argv);
 // The text of --help, from which the manual page is made too.
 std::string usage();
+// `value` as a one-line message may echo it: control characters escaped, cut after 200 characters.
+std::string shownValue(std::string_view value);
 // "tinkerlane" and the version number.
 std::string version();
 

@@ -63,6 +63,53 @@ TEST(Help, NamesTheValueOfEachOptionThatTakesOne) {
         EXPECT_NE(std::find(options.begin(), options.end(), shown), options.end()) << shown;
 }
 
+TEST(Help, FitsEightyColumnsAndGivesTheDefaults) {
+    std::istringstream help(app::usage());
+    for (std::string line; std::getline(help, line);) EXPECT_LE(line.size(), 80u) << line;
+    const std::string text = app::usage();
+    for (const char* shown : {"headless: 600", "(1/60)", "start in scene N (0)", "(1280x720", "(sim)", "(1.5)"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+}
+
+// A value joined with = is the value that follows the option; a flag without a value takes none.
+TEST(CommandLine, TakesAValueJoinedWithEquals) {
+    const app::Options o = parse({"--seconds=2.5", "--dump=1=a.json", "--scene=3", "--trace=-"});
+    EXPECT_EQ(o.seconds, 2.5);
+    ASSERT_EQ(o.dumps.size(), 1u);
+    EXPECT_EQ(o.dumps[0].t, 1);
+    EXPECT_EQ(o.dumps[0].path, "a.json");
+    EXPECT_EQ(o.scene, 3);
+    EXPECT_EQ(o.trace, "-");
+}
+
+std::string parseError(const std::vector<std::string>& args) {
+    try {
+        parse(args);
+    } catch (const std::invalid_argument& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(CommandLine, AnErrorIsOneLineWithTheValueEscapedAndCut) {
+    const std::string longValue(300, '9');
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--seconds", "1\n2"}, "--seconds: expected a number, got '1\\n2'"},
+        {{"--seconds", "\x1b[31m"}, "--seconds: expected a number, got '\\x1b[31m'"},
+        {{"--seed", "a\tb\\"}, "--seed: expected a whole number from 0 to 18446744073709551615, got 'a\\tb\\\\'"},
+        {{"--scene", longValue}, "--scene: expected a scene index, got '" + longValue.substr(0, 200) + "...'"},
+        {{"--bo\ngus"}, "unknown option '--bo\\ngus' (see --help)"},
+        {{"--headless=yes"}, "--headless: takes no value, got 'yes'"},
+        {{"--seconds=x\ny"}, "--seconds: expected a number, got 'x\\ny'"},
+        {{"--nothing=1"}, "unknown option '--nothing=1' (see --help)"},
+        {{"--seed=", "7"}, "--seed: expected a whole number from 0 to 18446744073709551615, got ''"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseError(c.args), c.error) << c.args[0];
+}
+
 TEST(Help, ListsTheKeysOfTheWindowAndTheExitCodes) {
     EXPECT_EQ(terms("keys in the window"),
               (std::vector<std::string>{"F11, Alt+Enter", "M", "F1", "Escape", "F9", "F5"}));

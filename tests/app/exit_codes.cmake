@@ -38,3 +38,39 @@ file(WRITE ${OUT}/huge_input.json "[{\"t\": 1e400, \"x\": 0, \"y\": 0, \"down\":
 expect(2 --seconds 1 --input ${OUT}/huge_input.json)
 file(WRITE ${OUT}/bad_collections/art/collections.json "{\"menu\": {\"title\": \"../../../etc/passwd\"}}")
 expect(2 --seconds 1 --content ${OUT}/bad_collections)
+
+# Outputs and aims a run cannot meet are told in one line: an unwritable recording before play,
+# a picture or dump after --seconds, an aim the
+# run did not reach (exit 3), an autoplay beside a pointer timeline.
+file(WRITE ${OUT}/timeline.json "[]")
+file(REMOVE ${OUT}/before_record.json)
+expect(2 --seconds 1 --record /dev/full/recording.json --dump 0.5=${OUT}/before_record.json)
+if(EXISTS ${OUT}/before_record.json)
+  message(SEND_ERROR "an unwritable --record was found after the run had played")
+endif()
+expect(2 --seconds 5 --screenshot 6=${OUT}/late.png)
+expect(2 --dump 601=${OUT}/late.json)
+expect(2 --dump=601=${OUT}/late.json)
+expect(3 --seconds 1 --exit-on-scene 5)
+expect(3 --seconds 1 --loops 2 --autoplay)
+expect(2 --seconds 1 --autoplay --input ${OUT}/timeline.json)
+expect(2 "--seconds=1\n2")
+
+function(expect_stderr what pattern)
+  execute_process(COMMAND ${TINKERLANE} --headless --ads off ${ARGN}
+                  RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET TIMEOUT 60)
+  string(REGEX MATCHALL "\n" breaks "${errors}")
+  list(LENGTH breaks lines)
+  if(NOT lines EQUAL 1 OR NOT errors MATCHES "${pattern}")
+    message(SEND_ERROR "${what}: exit ${result}, expected one line matching '${pattern}', got:\n${errors}")
+  endif()
+  set(result "${result}" PARENT_SCOPE)
+endfunction()
+expect_stderr("exit 3" "^tinkerlane: not reached: scene 5 \\(--exit-on-scene\\), within 1 seconds of game time \\(--seconds\\)\n$"
+              --seconds 1 --exit-on-scene 5)
+expect_stderr("a value with a newline" "got '1\\\\n2'" --seconds "1\n2")
+expect_stderr("a dump the run ends before" "^tinkerlane: warning: --dump 30=.*late.json not written: the run ended at"
+              --seconds 40 --exit-on-scene 0 --dump 30=${OUT}/late.json)
+if(NOT result EQUAL 0 OR EXISTS ${OUT}/late.json)
+  message(SEND_ERROR "a dump the run ends before: exit ${result}, expected 0 and no file")
+endif()
