@@ -20,6 +20,10 @@ std::array<std::filesystem::path, 2> contentCandidates(const std::filesystem::pa
 
 std::string findContentFolder(const std::string& given, const std::filesystem::path& binaryFolder) {
     if (!given.empty()) {
+        std::error_code error;
+        (void)std::filesystem::status(std::filesystem::path(given) / "art" / "collections.json", error);
+        if (error == std::errc::permission_denied)
+            throw std::runtime_error("--content: '" + given + "': " + error.message());
         if (!holdsContent(given))
             throw std::runtime_error("--content: '" + given + "' holds no game content (no art/collections.json)");
         return given;

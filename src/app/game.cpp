@@ -90,6 +90,7 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     checkTimesWithin(options_.screenshots, "--screenshot", end);
     engine::EngineConfig config;
     config.scenesFolder = options_.scenes.empty() ? content_ + "/scenes" : options_.scenes;
+    const std::string sceneTable = config.scenesFolder + "/scenes.json";
     registerGameBehaviours(config.registry);
     config.collections = engine::SpriteCollections::load(content_ + "/art/collections.json");
     config.seed = options_.seed;
@@ -101,7 +102,9 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     ads::setNetworks({adNetwork_.get(), adNetwork_.get()});
     adOverlay_ = std::make_unique<AdOverlay>(*adNetwork_, [this](AdStep::Kind kind) { dismissAd(kind); });
     engine_ = std::make_unique<engine::Engine>(std::move(config));
-    checkSceneIndex("--scene", options_.scene);
+    if (engine_->sceneCount() == 0)
+        throw engine::SceneError(sceneTable, "/scenes", "the scene table is empty");
+    checkSceneIndex(replay_ ? options_.input + ": /recording/scene" : "--scene", options_.scene);
     if (options_.exitOnScene) checkSceneIndex("--exit-on-scene", *options_.exitOnScene);
     engine_->debug().setVerbose(options_.verbose);
     engine_->setStrict(options_.strict);
@@ -173,10 +176,10 @@ void Game::beforeStep() {
     noteScene();  // a load by the window's own steps
 }
 
-void Game::checkSceneIndex(const char* flag, int index) const {
+void Game::checkSceneIndex(const std::string& flag, int index) const {
     const int last = engine_->sceneCount() - 1;
     if (index > last)
-        throw std::invalid_argument(std::string(flag) + ": expected a scene index from 0 to " + std::to_string(last) +
+        throw std::invalid_argument(flag + ": expected a scene index from 0 to " + std::to_string(last) +
                                     ", got '" + std::to_string(index) + "'");
 }
 

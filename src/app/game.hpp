@@ -69,7 +69,8 @@ public:
     void dismissAd(AdStep::Kind kind);
 
 private:
-    void checkSceneIndex(const char* flag, int index) const;  // against the scene table
+    // Against the scene table; `flag` names where the index came from.
+    void checkSceneIndex(const std::string& flag, int index) const;
     void beforeStep();                                        // the engine's step observer
     void noteScene();                                         // after a load: loops, strict's asset check
     void adStep(AdStep step);

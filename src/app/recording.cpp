@@ -69,7 +69,7 @@ public:
     explicit Reader(std::string file) : file_(std::move(file)) {}
 
     [[noreturn]] void fail(const std::string& at, const std::string& expected) const {
-        throw std::runtime_error(file_ + ": " + at + ": expected " + expected);
+        throw std::runtime_error(file_ + ": " + (at.empty() ? "/" : at) + ": expected " + expected);
     }
     const nlohmann::json& member(const nlohmann::json& object, const char* key, const std::string& at) const {
         if (!object.is_object() || !object.contains(key)) fail(at, std::string("a member \"") + key + "\"");

@@ -95,8 +95,13 @@ Engine::~Engine() {
 SceneData Engine::readScene(int index) const {
     if (index < 0 || index >= sceneCount())
         throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes", "no scene with build index " + std::to_string(index));
-    return sceneFiles_.load(config_.scenesFolder + "/" + sceneTable_[static_cast<std::size_t>(index)],
-                            config_.registry, &config_.collections);
+    const std::string& name = sceneTable_[static_cast<std::size_t>(index)];
+    const std::string file = config_.scenesFolder + "/" + name;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error)  // the entry is at fault, not a file
+        throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes/" + std::to_string(index),
+                         "names " + name + ", which is not in the folder");
+    return sceneFiles_.load(file, config_.registry, &config_.collections);
 }
 
 void Engine::checkScenes() const {

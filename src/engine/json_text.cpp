@@ -88,7 +88,9 @@ json parseFollowing(const std::string& file, const std::string& text) {
     try {
         return json::parse(text, follow);
     } catch (const json::parse_error& e) {
-        throw SceneError(file, "", "malformed JSON at byte " + std::to_string(e.byte));
+        // Failing at the first byte, the file is not JSON at all (a wrong file given, as a rule).
+        throw SceneError(file, "", e.byte <= 1 ? "not JSON (malformed at byte 1)"
+                                               : "malformed JSON at byte " + std::to_string(e.byte));
     } catch (const json::out_of_range&) {  // the only one the parser throws: a number beyond a double
         throw SceneError(file, position.next(), "expected a number of at most 1e6 in size");
     }

@@ -169,6 +169,19 @@ TEST(ContentFolder, WithoutContentOneLineNamesWhereItLookedAndContent) {
     EXPECT_NE(findError("", {}).find("--content"), std::string::npos);
 }
 
+TEST(ContentFolder, AnUnreadableFolderSaysSo) {
+    TempDir dir;
+    const fs::path folder = dir / "locked";
+    makeContent(folder);
+    fs::permissions(folder, fs::perms::none);
+    std::error_code error;
+    const bool readable = fs::exists(folder / "art", error);
+    const std::string found = findError(folder.string(), {});
+    fs::permissions(folder, fs::perms::owner_all);
+    if (readable) GTEST_SKIP() << "this user reads a folder without permissions (root)";
+    EXPECT_EQ(found, "--content: '" + folder.string() + "': Permission denied");
+}
+
 TEST(ContentFolder, TheRunningBinaryKnowsItsFolder) {
     const fs::path folder = app::binaryFolder();
     EXPECT_TRUE(fs::exists(folder / "app_tests")) << folder;

@@ -74,3 +74,24 @@ expect_stderr("a dump the run ends before" "^tinkerlane: warning: --dump 30=.*la
 if(NOT result EQUAL 0 OR EXISTS ${OUT}/late.json)
   message(SEND_ERROR "a dump the run ends before: exit ${result}, expected 0 and no file")
 endif()
+
+# Each line names the file and the place at fault, not an option that was not given.
+file(WRITE ${OUT}/empty_table/scenes.json "{\"scenes\": []}")
+file(WRITE ${OUT}/missing_entry/scenes.json "{\"scenes\": [\"nowhere.json\"]}")
+file(WRITE ${OUT}/passwd "root:x:0:0:root:/root:/bin/sh\n")
+file(WRITE ${OUT}/bare_recording.json "{}")
+file(WRITE ${OUT}/scene_9.json "{\"recording\": {\"adAutoClose\":1.5,\"adFill\":1.0,\"adLatency\":0.5,\"adThreads\":false,\"ads\":\"off\",\"dt\":0.016666666666666666,\"frames\":6,\"from\":1,\"scene\":9,\"seed\":1}, \"events\": []}")
+foreach(case IN ITEMS
+        "--scenes;${OUT}/empty_table;empty_table/scenes.json: /scenes: the scene table is empty"
+        "--scenes;${OUT}/missing_entry;missing_entry/scenes.json: /scenes/0: names nowhere.json, which is not in the folder"
+        "--input;${OUT}/passwd;passwd: /: not JSON \\(malformed at byte 1\\)"
+        "--input;${OUT}/bare_recording.json;bare_recording.json: /: expected a member \"recording\""
+        "--input;${OUT}/scene_9.json;scene_9.json: /recording/scene: expected a scene index from 0 to [0-9]+, got '9'")
+  list(GET case 0 flag)
+  list(GET case 1 value)
+  list(GET case 2 pattern)
+  expect_stderr("${flag} ${value}" "^tinkerlane: error: [^\n]*${pattern}\n$" --seconds 1 ${flag} ${value})
+  if(NOT result EQUAL 2)
+    message(SEND_ERROR "${flag} ${value}: exit ${result}, expected 2")
+  endif()
+endforeach()

@@ -95,7 +95,9 @@ TEST_F(SceneLoadTest, ASceneThatCannotBeReadLeavesTheSceneAsItWas) {
         run(1);
         ADD_FAILURE() << "the load did not fail";
     } catch (const engine::SceneError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string(TL_ENGINE_FIXTURES) + "/missing.json: /: cannot open the file");
+        // The table's entry is at fault, not a file that is not there.
+        EXPECT_EQ(std::string(e.what()), std::string(TL_ENGINE_FIXTURES) + "/scenes.json: /scenes/" +
+                                             std::to_string(kMissing) + ": names missing.json, which is not in the folder");
     }
     EXPECT_EQ(engine_->sceneIndex(), kStage);
     EXPECT_NE(engine_->tryFind("box"), nullptr);
