@@ -210,7 +210,8 @@ std::string wrapped(std::string line, std::string_view text, std::size_t indent)
             line = std::string(indent, ' ');
             lineHasWords = false;
         }
-        line += (lineHasWords ? " " : "") + std::string(word);
+        if (lineHasWords) line += ' ';
+        line += word;
         lineHasWords = true;
         start = end + 1;
     }
