@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -53,14 +52,6 @@ nlohmann::json eventJson(const RecordedEvent& e) {
     }
     j["ads"] = std::move(ads);
     return j;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open the recording");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Reads the members of a recording, each checked, with one line naming the file and the place.
@@ -213,15 +204,13 @@ void Recorder::write(const std::string& path, std::uint64_t frames) const {
 }
 
 bool Replay::isRecording(const std::string& path) {
-    std::ifstream in(path);
-    char c = 0;
-    while (in.get(c) && std::isspace(static_cast<unsigned char>(c))) {
-    }
-    return in && c == '{';
+    const std::string text = engine::readFileText(path);
+    const auto first = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+    return first != text.end() && *first == '{';
 }
 
 Replay Replay::load(const std::string& path) {
-    const nlohmann::json json = engine::parseJsonText(path, readFile(path));
+    const nlohmann::json json = engine::parseJsonText(path, engine::readFileText(path));
     const Reader r(path);
     Replay replay;
     const auto& settings = r.member(json, "recording", "");

@@ -92,7 +92,8 @@ private:
 
 class Replay {
 public:
-    // Whether the file holds a recording rather than a plain script (a JSON object, not an array).
+    // Whether the file holds a recording rather than a plain script (a JSON object, not an array);
+    // a SceneError when it cannot be read.
     static bool isRecording(const std::string& path);
     // Throws std::runtime_error (or engine::SceneError) with one line naming the file and the place.
     static Replay load(const std::string& path);

@@ -1,13 +1,15 @@
 #include "engine/json_text.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/scene_error.hpp"
 
@@ -96,6 +98,22 @@ json parseFollowing(const std::string& file, const std::string& text) {
     }
 }
 
+// Closes the file however the read ends.
+struct OpenFile {
+    int fd;
+    ~OpenFile() { ::close(fd); }
+};
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+std::string tooLarge() { return "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB, more than any game file"; }
+
 }  // namespace
 
 json parseJsonText(const std::string& file, const std::string& text) {
@@ -112,13 +130,31 @@ json parseJsonText(const std::string& file, const std::string& text) {
 }
 
 std::string readFileText(const std::string& file) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) throw SceneError(file, "", "is a folder, not a file");
-    std::ifstream in(file);
-    if (!in) throw SceneError(file, "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Opened without blocking, so a named pipe with no writer cannot hold the game; its type is
+    // then checked on the open file itself, before a single byte is read.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw SceneError(file, "", "cannot open the file");
+    const OpenFile open{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) throw SceneError(file, "", "cannot open the file");
+    if (!S_ISREG(status.st_mode)) throw SceneError(file, "", std::string("is ") + kindOf(status.st_mode) + ", not a file");
+    if (status.st_size > kMaxFileBytes) throw SceneError(file, "", tooLarge());
+    // The file may grow while it is read: read one byte past the limit to see it.
+    std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t length = 0;
+    for (;;) {
+        if (length == text.size()) {
+            if (text.size() > static_cast<std::size_t>(kMaxFileBytes)) throw SceneError(file, "", tooLarge());
+            text.resize(std::min(text.size() * 2, static_cast<std::size_t>(kMaxFileBytes) + 1));
+        }
+        const ssize_t got = ::read(fd, text.data() + length, text.size() - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw SceneError(file, "", "cannot read the file");
+        if (got == 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    text.resize(length);
+    return text;
 }
 
 bool isModestNumber(const json& j) { return j.is_number() && std::abs(j.get<double>()) <= kLargestNumber; }

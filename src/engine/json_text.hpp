@@ -11,9 +11,11 @@ namespace engine {
 
 inline constexpr int kMaxJsonDepth = 64;       // arrays and objects, one inside the other
 inline constexpr double kLargestNumber = 1e6;  // far beyond any scene's needs, well within a float
+inline constexpr long long kMaxFileBytes = 64ll << 20;  // the largest game file is tens of KB
 
 nlohmann::json parseJsonText(const std::string& file, const std::string& text);
-// The whole file; a SceneError when it cannot be read or is a folder.
+// The whole file; a SceneError when it cannot be read, is not a regular file (a folder, device or
+// named pipe) or holds more than kMaxFileBytes.
 std::string readFileText(const std::string& file);
 
 // A number no larger than kLargestNumber either way (so never infinite or NaN).

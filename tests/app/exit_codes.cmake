@@ -95,3 +95,12 @@ foreach(case IN ITEMS
     message(SEND_ERROR "${flag} ${value}: exit ${result}, expected 2")
   endif()
 endforeach()
+
+# Special files are refused unread, without blocking: a named pipe with no writer as --input, a
+# scene file linked to a device.
+file(REMOVE ${OUT}/pipe.json)
+execute_process(COMMAND mkfifo ${OUT}/pipe.json COMMAND_ERROR_IS_FATAL ANY)
+expect(2 --seconds 1 --input ${OUT}/pipe.json)
+file(COPY ${strict_scenes}/scenes.json ${strict_scenes}/loading.json DESTINATION ${OUT}/device_scene)
+file(CREATE_LINK /dev/zero ${OUT}/device_scene/misspelt.json SYMBOLIC)
+expect(2 --seconds 1 --scenes ${OUT}/device_scene)

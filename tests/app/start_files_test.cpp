@@ -1,14 +1,18 @@
 // The other JSON files a run reads, the input script (--input) and the sprite collections
 // (art/collections.json): each bad one gives the one line "file: /json/path: what", however it
 // is bad, and the run stops with exit code 2 (exit_codes.cmake runs the binary on some of them).
+// A recording (--input) is read the same bounded way.
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/input_script.hpp"
+#include "app/recording.hpp"
 #include "engine/json_text.hpp"
 #include "engine/scene_error.hpp"
 #include "engine/sprite_collections.hpp"
@@ -87,19 +91,47 @@ TEST(StartFiles, EachBadCollectionsFileGivesOneLineWithItsPath) {
             << c.what;
 }
 
-TEST(StartFiles, AFolderOrAMissingFileIsNamed) {
+std::string errorOfLoading(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const engine::SceneError& e) {
+        return std::string(e.what());
+    }
+    return std::string("(no error)");
+}
+
+// A file that never ends or never opens is refused before a byte of it is read, by every reader.
+TEST(StartFiles, OnlyRegularFilesOfBoundedSizeAreRead) {
     testsupport::TempDir dir;
-    const std::string folder = dir.path().string(), missing = (dir / "missing.json").string();
-    auto errorOfLoading = [](const std::function<void()>& load) {
-        try {
-            load();
-        } catch (const engine::SceneError& e) {
-            return std::string(e.what());
-        }
-        return std::string("(no error)");
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    ASSERT_EQ(::mkfifo(path("pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
+    std::ofstream(path("oversize.json"));
+    std::filesystem::resize_file(dir / "oversize.json", engine::kMaxFileBytes + 1);  // sparse: nothing is written
+    const struct {
+        std::string file, line;
+    } cases[] = {
+        {path("pipe.json"), ": /: is a named pipe, not a file"},
+        {path("zero.json"), ": /: is a device, not a file"},
+        {dir.path().string(), ": /: is a folder, not a file"},
+        {path("oversize.json"), ": /: larger than 64 MiB, more than any game file"},
+        {path("missing.json"), ": /: cannot open the file"},
     };
-    EXPECT_EQ(errorOfLoading([&] { app::InputScript::load(folder); }), folder + ": /: is a folder, not a file");
-    EXPECT_EQ(errorOfLoading([&] { engine::SpriteCollections::load(missing); }), missing + ": /: cannot open the file");
+    for (const auto& c : cases) {
+        const std::string line = c.file + c.line;
+        EXPECT_EQ(errorOfLoading([&] { app::InputScript::load(c.file); }), line);
+        EXPECT_EQ(errorOfLoading([&] { app::Replay::isRecording(c.file); }), line);
+        EXPECT_EQ(errorOfLoading([&] { app::Replay::load(c.file); }), line);
+        EXPECT_EQ(errorOfLoading([&] { engine::SpriteCollections::load(c.file); }), line);
+    }
+}
+
+TEST(StartFiles, AFileOfTheLimitIsReadWhole) {
+    testsupport::TempDir dir;
+    const std::string file = (dir / "limit.json").string();
+    std::ofstream{file};
+    std::filesystem::resize_file(file, engine::kMaxFileBytes);
+    EXPECT_EQ(engine::readFileText(file).size(), static_cast<std::size_t>(engine::kMaxFileBytes));
 }
 
 }  // namespace
