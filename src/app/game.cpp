@@ -9,6 +9,7 @@
 #include "app/asset_check.hpp"
 #include "app/autoplay/autoplay.hpp"
 #include "app/behaviours.hpp"
+#include "app/files_apart.hpp"
 #include "app/prefixed_lines.hpp"
 #include "engine/dump.hpp"
 #include "engine/scene_error.hpp"
@@ -74,6 +75,7 @@ ads::sdk::SimSettings adSettings(const Options& o) {
 }  // namespace
 
 Game::Game(const Options& options) : options_(options), content_(options.content) {
+    checkFilesApart(options_);
     if (!options_.autoplayChoice.empty() && !options_.autoplay)
         throw std::invalid_argument("--autoplay-choice: needs --autoplay");
     if (!options_.input.empty() && Replay::isRecording(options_.input)) {

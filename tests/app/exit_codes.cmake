@@ -104,3 +104,11 @@ expect(2 --seconds 1 --input ${OUT}/pipe.json)
 file(COPY ${strict_scenes}/scenes.json ${strict_scenes}/loading.json DESTINATION ${OUT}/device_scene)
 file(CREATE_LINK /dev/zero ${OUT}/device_scene/misspelt.json SYMBOLIC)
 expect(2 --seconds 1 --scenes ${OUT}/device_scene)
+
+# An output on an input's file is refused before it is written: the input is left as it was.
+file(WRITE ${OUT}/kept_input.json "[]")
+expect(2 --seconds 1 --input ${OUT}/kept_input.json --trace ${OUT}/kept_input.json)
+file(READ ${OUT}/kept_input.json kept)
+if(NOT kept STREQUAL "[]")
+  message(SEND_ERROR "--input F --trace F: F was written over: '${kept}'")
+endif()
