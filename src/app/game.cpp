@@ -11,6 +11,7 @@
 #include "app/behaviours.hpp"
 #include "app/files_apart.hpp"
 #include "app/prefixed_lines.hpp"
+#include "engine/content_path.hpp"
 #include "engine/dump.hpp"
 #include "engine/scene_error.hpp"
 #include "frontend/game_clock.hpp"
@@ -92,9 +93,12 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     checkTimesWithin(options_.screenshots, "--screenshot", end);
     engine::EngineConfig config;
     config.scenesFolder = options_.scenes.empty() ? content_ + "/scenes" : options_.scenes;
+    if (options_.scenes.empty()) engine::checkResolvesInside(content_, config.scenesFolder);
     const std::string sceneTable = config.scenesFolder + "/scenes.json";
     registerGameBehaviours(config.registry);
-    config.collections = engine::SpriteCollections::load(content_ + "/art/collections.json");
+    const std::string collections = content_ + "/art/collections.json";
+    engine::checkResolvesInside(content_, collections);
+    config.collections = engine::SpriteCollections::load(collections);
     config.seed = options_.seed;
     ads::sdk::SimSettings ads = adSettings(options_);
     if (replay_) ads.autoCloseSeconds = replay_->settings().adAutoClose;

@@ -1,5 +1,6 @@
 #pragma once
-// Art, sound and image paths are read below the content folder and must not leave it.
+// Art, sound and image paths are read below the content folder and must not leave it, neither
+// by their spelling nor through a link.
 
 #include <filesystem>
 #include <string>
@@ -13,5 +14,10 @@ inline bool insideContent(const std::string& path) {
         if (part == "..") return false;
     return true;
 }
+
+// Throws a SceneError naming `file` when it resolves, through every link, to a place outside
+// `folder`. The folder may itself be a link (the build tree's content is one): what counts is
+// the folder's own resolved place.
+void checkResolvesInside(const std::string& folder, const std::string& file);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/content_path.hpp"
 #include "engine/particles.hpp"
 #include "engine/scene_error.hpp"
 #include "engine/step_abort.hpp"
@@ -101,6 +102,7 @@ SceneData Engine::readScene(int index) const {
     if (!std::filesystem::exists(file, error) && !error)  // the entry is at fault, not a file
         throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes/" + std::to_string(index),
                          "names " + name + ", which is not in the folder");
+    checkResolvesInside(config_.scenesFolder, file);
     return sceneFiles_.load(file, config_.registry, &config_.collections);
 }
 

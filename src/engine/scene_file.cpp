@@ -354,6 +354,7 @@ SceneData loadSceneFile(const std::string& path, const BehaviourRegistry& regist
 
 std::vector<std::string> loadSceneTable(const std::string& folder) {
     const std::string path = folder + "/scenes.json";
+    checkResolvesInside(folder, path);
     const json root = parseJsonText(path, readFileText(path));
     if (!root.is_object() || !root.contains("scenes") || !root["scenes"].is_array())
         throw SceneError(path, "/scenes", "expected an array of scene file names");

@@ -112,3 +112,11 @@ file(READ ${OUT}/kept_input.json kept)
 if(NOT kept STREQUAL "[]")
   message(SEND_ERROR "--input F --trace F: F was written over: '${kept}'")
 endif()
+
+# A scene file or the collections linked out of their folder are refused, though they would play.
+file(REMOVE_RECURSE ${OUT}/linked_out)
+file(COPY ${strict_scenes}/scenes.json DESTINATION ${OUT}/linked_out/scenes)
+file(COPY ${strict_scenes}/loading.json DESTINATION ${OUT}/linked_out/elsewhere)
+file(CREATE_LINK ${strict_scenes}/misspelt.json ${OUT}/linked_out/scenes/misspelt.json SYMBOLIC)
+file(CREATE_LINK ${OUT}/linked_out/elsewhere/loading.json ${OUT}/linked_out/scenes/loading.json SYMBOLIC)
+expect(2 --seconds 1 --scenes ${OUT}/linked_out/scenes)
