@@ -1,7 +1,6 @@
 #include "drag/release_tap.hpp"
 
 #include "engine/engine.hpp"
-#include "engine/step_abort.hpp"
 
 namespace drag {
 namespace {
@@ -18,14 +17,10 @@ const engine::Methods<ReleaseTap>& ReleaseTap::methods() {
 void ReleaseTap::onPointerDown() { pressedWhileEnabled_ = enabledButton(object()); }
 
 void ReleaseTap::onPointerUp() {
-    const engine::GameObject& pressed = object();
+    engine::GameObject& pressed = object();
     const engine::Vec3 at = engine().pointerWorld();
     if (!pressedWhileEnabled_ || !enabledButton(pressed) || pressed.hitBy({at.x, at.y})) return;
-    engine::GameObject& target = find(pressed.button->target);
-    for (const auto& behaviour : target.behaviours())
-        if (behaviour->hasMethod(pressed.button->method))
-            return engine().call(*behaviour, pressed.button->method, engine::CallCause::Tap);
-    throw engine::StepAbort("no behaviour on '" + target.name() + "' has a method '" + pressed.button->method + "'");
+    engine().tapButton(pressed);
 }
 
 }  // namespace drag

@@ -139,6 +139,8 @@ public:
     bool pointerDown() const { return pointerDown_; }
     Vec3 pointerWorld() const { return camera().screenToWorld({pointerScreen_.x, pointerScreen_.y, 0}, viewport_); }
     GameObject* pressedObject() const { return tryFindId(pressed_); }
+    // What a tap on `button` does: its method called on its target, traced as a tap.
+    void tapButton(GameObject& button);
     // The button the pointer holds: pressed while enabled, still enabled, and the pointer, still
     // down, on it, so that a release now would tap it. None once it slides off or lets go.
     GameObject* heldButton() const;
@@ -213,7 +215,6 @@ private:
     void forget(Behaviour& behaviour);
     void dispatchPointer(double dt);
     void advanceHold(double dt);
-    void tapButton(GameObject& button);
     void runDueCalls();
     void runDueRoutines();
     void resume(RoutineSlot& slot);
