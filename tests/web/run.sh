@@ -14,5 +14,5 @@ done
 (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 # One file at a time: the figures time frames in real time, with nothing else drawing beside them.
 # The page's own script tests (web/tests) join them, as nothing else runs those.
-exec node --test --test-reporter=spec --test-concurrency=1 --test-timeout=240000 tests/web/tests/*.test.mjs \
+exec node --test --test-concurrency=1 --test-timeout=240000 tests/web/tests/*.test.mjs \
   web/tests/*.test.js
