@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The whole game, headless, on every path a player can take: each line of the table below runs
+# The whole game, headless, on every path a player can take: each line of tools/game_paths.txt runs
 # `tinkerlane --headless --autoplay --strict --loops 2` with its options for each seed, to the end
 # of a second loop, and its trace must show the path was taken. A run that stops (a step ended, a
 # method or asset missing, a bad scene index: --strict) or never finishes its loops fails the line.
@@ -23,25 +23,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-# name          options                                the trace must hold
-paths="
-tyre1           --autoplay-choice=tyre=1               \"method\":\"msgTyre1\"
-tyre2           --autoplay-choice=tyre=2               \"method\":\"msgTyre2\"
-tyre3           --autoplay-choice=tyre=3               \"method\":\"msgTyre3\"
-tyre4           --autoplay-choice=tyre=4               \"method\":\"msgTyre4\"
-tyre5           --autoplay-choice=tyre=5               \"method\":\"msgTyre5\"
-red             --autoplay-choice=colour=red           \"method\":\"colorRedAction\"
-yellow          --autoplay-choice=colour=yellow        \"method\":\"colorYellowAction\"
-purple          --autoplay-choice=colour=purple        \"method\":\"colorPurpleAction\"
-black           --autoplay-choice=colour=black         \"method\":\"colorBlackAction\"
-blue            --autoplay-choice=colour=blue          \"method\":\"colorBlueAction\"
-pink            --autoplay-choice=colour=pink          \"method\":\"colorPinkAction\"
-home            --autoplay-choice=exit=home            \"method\":\"homeButton\"
-replay          --autoplay-choice=exit=replay          \"method\":\"reloadButton\"
-ads-filled      --ad-fill=1                            \"what\":\"show\"
-ads-unfilled    --ad-fill=0                            \"what\":\"failed\"
-ads-random      --ad-fill=0.5                          \"what\":\"loaded\"
-"
+paths=$(grep -v '^#' tools/game_paths.txt)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

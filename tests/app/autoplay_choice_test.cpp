@@ -37,8 +37,18 @@ TEST(AutoplayChoice, OnlyTheFixedTyreColourAndWayOutAreTapped) {
     EXPECT_FALSE(open.allows(bound("homeButton")));
 }
 
+TEST(AutoplayChoice, OnlyATyreIsPickedByDragAndOnlyWhenAsked) {
+    const Choices drag = Choices::parse("--autoplay-choice", "store=open,pick=drag");
+    EXPECT_TRUE(drag.store);
+    EXPECT_TRUE(drag.dragsToPick(bound("msgTyre4")));
+    EXPECT_FALSE(drag.dragsToPick(bound("colorBlueAction")));
+    EXPECT_FALSE(Choices::parse("--autoplay-choice", "pick=tap").dragsToPick(bound("msgTyre4")));
+    EXPECT_FALSE(Choices::parse("--autoplay-choice", "tyre=2").store);
+}
+
 TEST(AutoplayChoice, AnythingElseIsRefusedWithOneLine) {
-    for (const std::string text : {"tyre=6", "tyre=0", "colour=green", "exit=menu", "tyre=1,", "", "wheel=2", "tyre"}) {
+    for (const std::string text : {"tyre=6", "tyre=0", "colour=green", "exit=menu", "tyre=1,", "", "wheel=2", "tyre",
+                                   "store=shut", "store", "pick=hold"}) {
         try {
             Choices::parse("--autoplay-choice", text);
             ADD_FAILURE() << "'" << text << "' was accepted";
@@ -46,7 +56,7 @@ TEST(AutoplayChoice, AnythingElseIsRefusedWithOneLine) {
             EXPECT_EQ(
                 std::string(e.what()),
                 "--autoplay-choice: expected tyre=1..5, colour=red|yellow|purple|black|blue|pink, exit=home|replay, "
-                "joined by commas, got '" +
+                "store=open, pick=tap|drag, joined by commas, got '" +
                     text + "'");
         }
     }

@@ -1,7 +1,8 @@
 // The autoplay: on a small stand-in station it answers a choice once, by its seed, never taps
 // the store button, taps a hinted part only once the hint shows, and taps like a player (press,
 // hold still, release); its drags move in even steps; it closes full-screen ads even while game
-// time stands still; and on the real game it plays from the menu into the frame station.
+// time stands still; and on the real game it plays from the menu into the frame station, and
+// opens the store page through its gate only when asked to.
 
 #include <memory>
 #include <set>
@@ -167,3 +168,25 @@ TEST(AutoplayTest, PlaysFromTheMenuIntoTheFrameStation) {
 }
 
 }  // namespace
+
+// store=open walks the rate star's gate as a parent would after a child: the quick tap opens
+// nothing, the press held until the ring is full opens the store page, and play goes on.
+TEST(AutoplayTest, OpensTheStorePageOnlyThroughItsGate) {
+    testsupport::TempDir dir;
+    app::Options options = testsupport::headlessOptions(dir);
+    options.autoplay = true;
+    options.autoplayChoice = "store=open";
+    options.exitOnScene = 2;
+    options.seconds = 30;
+    const testsupport::HeadlessRun run = testsupport::runHeadless(options);
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<nlohmann::json> presses = run.trace.all("pointer.down", {{"object", "rateusButton"}});
+    const std::vector<nlohmann::json> urls = run.trace.all("url");
+    ASSERT_EQ(presses.size(), 2u);
+    ASSERT_EQ(urls.size(), 1u);
+    const std::vector<nlohmann::json> lets = run.trace.all("pointer.up", {{"object", "rateusButton"}});
+    ASSERT_EQ(lets.size(), 2u);
+    EXPECT_LT(lets[0]["frame"], presses[1]["frame"]) << "the child's tap ended before the hold";
+    EXPECT_NEAR(urls[0]["t"].get<double>() - presses[1]["t"].get<double>(), 2.0, 0.05);
+    EXPECT_TRUE(run.trace.first("scene.load", {{"index", 2}}));
+}

@@ -1,8 +1,10 @@
-// Whole games read back from their traces: whenever the game waits for the player, a moving hint
-// is showing within a second. A hand is moving while a tween of its own runs; a wait ends with the
-// player's tap or the scene's end.
+// Whole games read back from their traces, one on every path of tools/game_paths.txt: whenever
+// the game waits for the player, a moving hint is showing within a second. A hand is moving while
+// a tween of its own runs; a wait ends with the player's tap or the scene's end.
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,24 +108,54 @@ private:
     }
 };
 
-TEST(HintWaits, EveryWaitOnEachWayOutShowsAMovingHintWithinASecond) {
-    for (const char* path : {"exit=home", "exit=replay,tyre=2,colour=pink", "tyre=5,colour=yellow,exit=home"}) {
-        SCOPED_TRACE(path);
-        testsupport::TempDir dir;
-        app::Options options = testsupport::headlessOptions(dir);
-        options.autoplay = true;
-        options.autoplayChoice = path;
-        options.strict = true;
-        options.loops = 1;
-        options.seconds = 600;
-        const testsupport::HeadlessRun run = testsupport::runHeadless(options);
-        ASSERT_EQ(run.exitCode, 0);
-        ASSERT_TRUE(run.trace.first("call", {{"object", "LastScene"}, {"via", "tap"}}));
+struct GamePath {
+    std::string name;
+    std::vector<std::string> options;  // as the table writes them, --flag=value
+};
 
-        HintCheck check;
-        check.read(run.trace);
-        for (const std::string& failure : check.failures) ADD_FAILURE() << failure;
+void PrintTo(const GamePath& path, std::ostream* out) { *out << path.name; }
+
+std::vector<GamePath> gamePaths() {
+    std::ifstream table(TL_GAME_PATHS);
+    std::vector<GamePath> paths;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        std::istringstream words(line);
+        GamePath path;
+        words >> path.name;
+        for (std::string word; words >> word && word.starts_with("--");) path.options.push_back(word);
+        paths.push_back(std::move(path));
     }
+    return paths;
 }
+
+class HintWaits : public testing::TestWithParam<GamePath> {};
+
+TEST_P(HintWaits, EveryWaitShowsAMovingHintWithinASecond) {
+    std::vector<std::string> args{"tinkerlane", "--headless", "--autoplay", "--strict", "--loops", "1"};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    app::Options options = app::parseOptions(static_cast<int>(argv.size()), argv.data());
+    testsupport::TempDir dir;
+    const app::Options plain = testsupport::headlessOptions(dir);
+    options.content = plain.content;
+    options.trace = plain.trace;
+    options.seconds = 600;
+    const testsupport::HeadlessRun run = testsupport::runHeadless(options);
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.trace.first("call", {{"object", "LastScene"}, {"via", "tap"}}));
+
+    HintCheck check;
+    check.read(run.trace);
+    for (const std::string& failure : check.failures) ADD_FAILURE() << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePaths, HintWaits, testing::ValuesIn(gamePaths()),
+                         [](const testing::TestParamInfo<GamePath>& row) {
+                             std::string name = row.param.name;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace

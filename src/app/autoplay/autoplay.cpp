@@ -6,6 +6,7 @@
 #include "app/autoplay/eager_tap_actor.hpp"
 #include "app/autoplay/hint_actor.hpp"
 #include "app/autoplay/paint_actor.hpp"
+#include "app/autoplay/store_gate_actor.hpp"
 #include "engine/engine.hpp"
 
 namespace app::autoplay {
@@ -18,6 +19,7 @@ constexpr std::uint64_t kSalt = 0x7469'6e6b'6572'6c6eULL;
 
 std::vector<std::unique_ptr<Actor>> makeActors() {
     std::vector<std::unique_ptr<Actor>> actors;
+    actors.push_back(std::make_unique<StoreGateActor>());
     actors.push_back(std::make_unique<PaintActor>());
     actors.push_back(std::make_unique<ButtonActor>());
     actors.push_back(std::make_unique<ChildDragActor>());

@@ -24,7 +24,7 @@ std::string exitMethod(const std::string& exit) { return exit == "home" ? "homeB
 Choices Choices::parse(const std::string& flag, const std::string& text) {
     const std::string expected =
         ": expected tyre=1..5, colour=red|yellow|purple|black|blue|pink, exit=home|replay, "
-        "joined by commas, got '" +
+        "store=open, pick=tap|drag, joined by commas, got '" +
         text + "'";
     Choices choices;
     std::size_t from = 0;
@@ -39,6 +39,10 @@ Choices Choices::parse(const std::string& flag, const std::string& text) {
             choices.colour = value;
         } else if (key == "exit" && (value == "home" || value == "replay")) {
             choices.exit = value;
+        } else if (key == "store" && value == "open") {
+            choices.store = true;
+        } else if (key == "pick" && (value == "tap" || value == "drag")) {
+            choices.pickByDrag = value == "drag";
         } else {
             throw std::invalid_argument(flag + expected);
         }
@@ -53,6 +57,10 @@ bool Choices::allows(const engine::Button& button) const {
     if (m.starts_with("color") && m.ends_with("Action")) return !colour || m == colourMethod(*colour);
     if (m == "homeButton" || m == "reloadButton") return !exit || m == exitMethod(*exit);
     return true;
+}
+
+bool Choices::dragsToPick(const engine::Button& button) const {
+    return pickByDrag && button.method.starts_with("msgTyre");
 }
 
 }  // namespace app::autoplay

@@ -42,6 +42,8 @@ Gesture Gesture::stroke(const std::vector<engine::Vec3>& points, int legFrames) 
     return Gesture(std::move(steps));
 }
 
+Gesture Gesture::press(engine::Vec3 world) { return Gesture({{world, true}}); }
+
 Gesture Gesture::wait(engine::Vec3 world) { return Gesture({{world, false}}); }
 
 }  // namespace app::autoplay

@@ -25,6 +25,8 @@ public:
     // Press at the first point, move through the others, `legFrames` even steps each, hold a
     // frame, release at the last.
     static Gesture stroke(const std::vector<engine::Vec3>& points, int legFrames);
+    // Keep the pointer down at `world` for one frame: a hold, one frame at a time.
+    static Gesture press(engine::Vec3 world);
     // Leave the pointer up at `world` for one frame: nothing to do yet, but no one else may act.
     static Gesture wait(engine::Vec3 world);
 
