@@ -160,6 +160,7 @@ void Engine::beginTween(std::size_t index) {
             return;
         }
         other.state |= TweenMotion::kDropped;
+        tweensToSweep_ = true;  // whether or not anything else ends this frame
     }
     t.state |= TweenMotion::kStarted;
     const GameObject& object = *transforms_.object[t.slot];

@@ -176,6 +176,22 @@ TEST_F(TweenTest, ARequestStartingAfterItsDelayDropsTheTweenStartedMeanwhile) {
     EXPECT_EQ(box().position().x, 4);
 }
 
+// A dropped tween goes from the list with its frame, whatever replaced it: a loop replaced by
+// a one-shot with a completion, over and over, leaves nothing behind once each has ended.
+TEST_F(TweenTest, NoTweenOutlivesItsEnd) {
+    request(engine::move({.x = 1}).time(1).loop(Loop::Loop));
+    for (int i = 0; i < 50; ++i) {
+        request(engine::move({.x = static_cast<float>(i)}).time(0.5).onComplete("ping"));
+        run(3);
+        EXPECT_EQ(box().position().x, static_cast<float>(i));
+        EXPECT_EQ(engine_->runningTweens(), 0u) << "after replacement " << i;
+        request(engine::move({.x = 1}).time(1).loop(Loop::Loop));
+        run(1);
+    }
+    EXPECT_EQ(framesOf("box", "ping").size(), 50u);
+    EXPECT_EQ(engine_->runningTweens(), 1u);
+}
+
 TEST_F(TweenTest, CompletionComesOnTheFrameAfterTheEnd) {
     request(TweenRequest(linearX(4)).onComplete("timed"));  // a routine, started by name
     run(4);
