@@ -16,14 +16,15 @@ done
 # fonts-dejavu-core: the game's text uses the copy in content/fonts/, with this one standing in
 # when that is broken; librsvg sets the text of the outline tool's test cases in it.
 # python3-fonttools: tools/outline_text.py, which turns the art's text into outlines (its test).
-packages=(cmake g++ ninja-build pkg-config
+# dpkg-dev, file and lintian: the Debian package (cpack -G DEB, tools/test-package.sh).
+packages=(cmake g++ ninja-build pkg-config dpkg-dev file lintian
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev fonts-dejavu-core
   librsvg2-bin desktop-file-utils appstream python3-fonttools)
 if $fuzz; then packages+=(clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev); fi
 # dpkg-dev and xz-utils unpack Debian's source packages; python3 serves the page to the browser.
 if $web; then
-  packages+=(emscripten chromium python3 dpkg-dev xz-utils)
+  packages+=(emscripten chromium python3 xz-utils)
   # Any node already on PATH does for emscripten and the browser tests, Debian's or not.
   command -v node > /dev/null || packages+=(nodejs npm)
 fi

@@ -37,7 +37,6 @@ nothing to read and nothing to lose.]])
 # OpenGL itself when it draws with the GPU; without it the game draws with SDL's software renderer.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, libgl1-mesa-dri")
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 
 set(CPACK_TL_DEBIAN_DIR ${CMAKE_CURRENT_LIST_DIR})

@@ -7,7 +7,10 @@ if(NOT CPACK_TL_CHANGELOG_VERSION STREQUAL CPACK_PACKAGE_VERSION)
 endif()
 set(usr ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 set(docs ${usr}/${CPACK_TL_DOCDIR})
-set(readable OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+function(add_readable source destination)
+  configure_file(${source} ${destination} COPYONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endfunction()
 
 # A game's binary goes in /usr/games. It finds its content and its front end from the folder above
 # its own, which is the same from games/ as from bin/. The menu entry names it in full, since not
@@ -20,8 +23,11 @@ if(NOT left)
 endif()
 set(desktop ${usr}/share/applications/com.brindlewick.tinkerlane.desktop)
 file(READ ${desktop} entry)
-string(REGEX REPLACE "\nExec=tinkerlane" "\nExec=/usr/games/tinkerlane" entry "${entry}")
-file(WRITE ${desktop} "${entry}")
+string(REPLACE "\nExec=tinkerlane\n" "\nExec=/usr/games/tinkerlane\n" games_entry "${entry}")
+if(games_entry STREQUAL entry)
+  message(FATAL_ERROR "${desktop}: no line 'Exec=tinkerlane' to name /usr/games/tinkerlane in")
+endif()
+file(WRITE ${desktop} "${games_entry}")
 
 # Stripped as Debian's own tools strip: the module's and the binary's exported symbols stay.
 foreach(file ${usr}/games/tinkerlane ${usr}/lib/tinkerlane/tinkerlane-frontend.so)
@@ -31,16 +37,11 @@ endforeach()
 
 # The licences are all in the copyright file.
 file(REMOVE ${docs}/LICENSE ${usr}/share/tinkerlane/fonts/LICENSE)
-file(COPY ${CPACK_TL_DEBIAN_DIR}/copyright DESTINATION ${docs} FILE_PERMISSIONS ${readable})
-file(COPY ${CPACK_TL_DEBIAN_DIR}/changelog DESTINATION ${CPACK_TOPLEVEL_DIRECTORY} FILE_PERMISSIONS ${readable})
-file(RENAME ${CPACK_TOPLEVEL_DIRECTORY}/changelog ${docs}/changelog.Debian)
+add_readable(${CPACK_TL_DEBIAN_DIR}/copyright ${docs}/copyright)
+add_readable(${CPACK_TL_DEBIAN_DIR}/changelog ${docs}/changelog.Debian)
+add_readable(${CPACK_TL_DEBIAN_DIR}/lintian-overrides ${usr}/share/lintian/overrides/tinkerlane)
 
-set(overrides ${usr}/share/lintian/overrides)
-file(MAKE_DIRECTORY ${overrides})
-file(COPY ${CPACK_TL_DEBIAN_DIR}/lintian-overrides DESTINATION ${CPACK_TOPLEVEL_DIRECTORY} FILE_PERMISSIONS ${readable})
-file(RENAME ${CPACK_TOPLEVEL_DIRECTORY}/lintian-overrides ${overrides}/tinkerlane)
-
-# Without names and times, so that the same tree packs to the same bytes.
+# Debian keeps manual pages and changelogs gzipped at the best ratio, without a name or time.
 foreach(file ${docs}/changelog.Debian ${usr}/${CPACK_TL_MANDIR}/man6/tinkerlane.6)
   execute_process(COMMAND gzip --best --no-name --force ${file} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
