@@ -36,6 +36,7 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --reinstall --no-inst
 
 # The command the desktop's menu runs, from another folder than the build's.
 entry=/usr/share/applications/com.brindlewick.tinkerlane.desktop
+desktop-file-validate "$entry"
 command=$(sed -n 's/^Exec=//p' "$entry")
 cd "$work"
 $command --headless --autoplay --strict --seed 3 --loops 1 --trace installed.jsonl
