@@ -275,7 +275,7 @@ std::string usage() {
     for (const Entry& key : kKeys) text += entryLine(key.term, key.meaning);
     text += "\ncontent:\n" +
             prose("The art, fonts, sounds and scenes are read from the folder given with --content, or else "
-                  "from the one installed with the game (share/tinkerlane beside the bin folder of the binary), "
+                  "from the one installed with the game (share/tinkerlane beside the folder of the binary), "
                   "or else from content beside the binary (in the build tree, the source tree's content).", 2);
     text += "\noutputs:\n" +
             prose("--record, --log and --trace are opened when the run starts: one that cannot be written "
