@@ -11,6 +11,7 @@
 # Chromium against the release build (tests/web/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"  # the test presets leave it to ctest
 echo "== release (build)"
 cmake --workflow --preset release
 echo "== Debian package (of the release build)"

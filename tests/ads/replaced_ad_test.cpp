@@ -20,6 +20,9 @@ struct Case {
     std::vector<engine::LogLine> replacedLoads;  // what the replaced ads' loads write
     std::vector<std::string> dropped;
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 
 class ReplacedAd : public ControllerTest, public ::testing::WithParamInterface<Case> {};
 

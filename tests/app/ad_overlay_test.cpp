@@ -108,7 +108,11 @@ TEST(AdOverlay, AFullScreenAdsFirstFrameFindsItsTextsSetAheadAndItsLabelsFontRea
         TextLog drawn;
         ads.overlay.draw(drawn);
         ASSERT_FALSE(drawn.texts.empty()) << which;
-        for (const auto& [text, size, weight] : drawn.texts) {
+        for (const auto& entry : drawn.texts) {
+            // Named apart from the tuple: clang 14 lets no lambda capture a structured binding.
+            const auto& text = std::get<0>(entry);
+            const auto& size = std::get<1>(entry);
+            const auto& weight = std::get<2>(entry);
             if (text.starts_with("Test Ad: ")) {
                 EXPECT_TRUE(std::any_of(ahead.texts.begin(), ahead.texts.end(),
                                         [&](const auto& a) {

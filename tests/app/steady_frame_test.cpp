@@ -22,6 +22,9 @@ struct Steady {
     double settle;  // game seconds until nothing but the steady motion is left
     double celebrateAt;  // plays the celebration's bursts then, or never (< 0)
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const Steady& c, std::ostream* out) { *out << c.what; }
+
 
 class SteadyFrame : public ::testing::TestWithParam<Steady> {};
 

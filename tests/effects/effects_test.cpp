@@ -88,6 +88,9 @@ struct TweenCase {
     Ease ease;
     Loop loop;
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const TweenCase& c, std::ostream* out) { *out << c.type; }
+
 
 // Targets and pass lengths from the object's state when the effect starts.
 const TweenCase kTweenCases[] = {
@@ -198,6 +201,9 @@ struct SlideCase {
     const char* object;
     double passLength;  // `speed`, when given, wins over `time`
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const SlideCase& c, std::ostream* out) { *out << c.object; }
+
 
 class SlideTest : public EffectsTest, public ::testing::WithParamInterface<SlideCase> {};
 

@@ -227,7 +227,8 @@ TEST(Pictures, ImageElementsShowSvgAndBitmapTextures) {
 
 std::shared_ptr<const engine::Bitmap> solid(int width, int height, std::array<std::uint8_t, 4> rgba) {
     auto pixels = std::make_shared<engine::Bitmap>(engine::Bitmap{width, height, {}});
-    for (int i = 0; i < width * height; ++i) pixels->rgba.insert(pixels->rgba.end(), rgba.begin(), rgba.end());
+    pixels->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (std::size_t i = 0; i < pixels->rgba.size(); ++i) pixels->rgba[i] = rgba[i % 4];
     return pixels;
 }
 

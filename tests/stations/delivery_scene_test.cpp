@@ -63,6 +63,9 @@ struct ColourCase {
     std::vector<bool GameManager::*> flags;
     const char* sprite;
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
+
 
 class CarColourTest : public DeliveryTest, public ::testing::WithParamInterface<ColourCase> {};
 

@@ -18,6 +18,9 @@ struct PauseCase {
     double adFill;
     const char* interstitial;  // what the first ad step of the pause does
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const PauseCase& c, std::ostream* out) { *out << c.name; }
+
 
 class LoadingPauseTest : public ::testing::TestWithParam<PauseCase> {};
 
