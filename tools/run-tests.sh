@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a debug build, an address+undefined sanitizer build and a thread
-# sanitizer build, each through its CMake workflow preset; then the whole game on every path
+# Builds and runs every test: a debug build, an address+undefined sanitizer build (clang, so the
+# tests build with both compilers) and a thread sanitizer build, each through its workflow preset; then the whole game on every path
 # (tools/game_paths.sh, on the debug build) and the short fuzz, monkey and soak
 # runs (tools/run-harnesses.sh, which needs tools/install-deps.sh --fuzz). The release build the
 # README plays is built first, so a warning only its optimiser sees stops the run too, and packed as
