@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a debug build, an address+undefined sanitizer build (clang, so the
-# tests build with both compilers) and a thread sanitizer build, each through its workflow preset; then the whole game on every path
-# (tools/game_paths.sh, on the debug build) and the short fuzz, monkey and soak
-# runs (tools/run-harnesses.sh, which needs tools/install-deps.sh --fuzz). The release build the
-# README plays is built first, so a warning only its optimiser sees stops the run too, and packed as
-# a Debian package that is checked, installed, played and removed (tools/test-package.sh: root or
-# sudo, and lintian from tools/install-deps.sh); then the libcxx build (clang and libc++, also from
-# --fuzz), whose whole games must write the release build's traces byte for byte
-# (tools/same_traces.sh). Last the web build (tools/install-deps.sh --web) and its tests in node and
-# Chromium against the release build (tests/web/run.sh).
+# tests build with both compilers) and a thread sanitizer build, each through its workflow preset;
+# then the whole game on every path (tools/game_paths.sh, on the debug build) and the short fuzz,
+# monkey and soak runs (tools/run-harnesses.sh, which needs tools/install-deps.sh --fuzz). The
+# release build the README plays is built first, so a warning only its optimiser sees stops the run
+# too, and packed as a Debian package that is checked, installed, played and removed
+# (tools/test-package.sh: root or sudo, and lintian from tools/install-deps.sh); then the libcxx build (clang
+# and libc++, also from --fuzz), whose whole games must write the release build's traces byte for
+# byte (tools/same_traces.sh). Last the web build (tools/install-deps.sh --web) and its tests in
+# node and Chromium against the release build (tests/web/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"  # the test presets leave it to ctest
