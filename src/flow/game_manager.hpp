@@ -1,5 +1,6 @@
 #pragma once
-// The process-wide shared state: the colour picked in the paint shop, one flag per colour.
+// The process-wide shared state: the colour picked in the paint shop, one flag per colour, and
+// the tyre choice fitted in the body-parts station, so later scenes show the car as it was built.
 // At most one flag is true. Created on first use, untouched by scene loads.
 
 namespace flow {
@@ -17,6 +18,8 @@ public:
     bool black = false;
     bool blue = false;
     bool pink = false;
+
+    int tyre = 0;  // the choice fitted, 1 to 5; 0 until a choice is taken
 
 private:
     GameManager() = default;

@@ -2,12 +2,14 @@
 
 #include "engine/behaviour_registry.hpp"
 #include "flow/bg_sound_controller.hpp"
+#include "flow/chosen_wheel.hpp"
 #include "flow/loading.hpp"
 
 namespace flow {
 
 void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<BgSoundController>();
+    registry.add<ChosenWheel>();
     registry.add<Loading>();
 }
 

@@ -8,6 +8,7 @@
 
 #include "drag/drag.hpp"
 #include "engine/engine.hpp"
+#include "flow/game_manager.hpp"
 #include "flow/station.hpp"
 #include "stations/body_parts_station.hpp"
 
@@ -165,6 +166,7 @@ template <std::size_t Choice>
 void Scene_02::chooseTyre() {
     const TyreChoice& row = kChoices[Choice];
     const ChoiceNames& names = row.names;
+    flow::GameManager::Instance().tyre = static_cast<int>(Choice) + 1;
     flow::showHint(engine(), "hand8");
     engine().destroy(find(names.choice));  // at the end of the frame: the steps below still find it
     for (std::string_view choice : kAllChoices) find(choice).setButtonEnabled(false);
