@@ -17,6 +17,7 @@ TEST_F(FlowTest, GameManagerStartsWithNoColourAndStaysTheSameObjectAcrossScenes)
     for (bool GameManager::*flag : {&GameManager::red, &GameManager::yellow, &GameManager::purple, &GameManager::black,
                                     &GameManager::blue, &GameManager::pink})
         EXPECT_FALSE(first.*flag);
+    EXPECT_EQ(first.tyre, 0);
 
     first.purple = true;
     boot();
