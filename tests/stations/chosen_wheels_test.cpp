@@ -67,6 +67,12 @@ TEST_P(ChosenWheelsTest, EveryLaterSceneDrawsTheCarWithTheChosenWheels) {
             EXPECT_EQ(artOf(game.engine(), carWheel), chosenArt) << "scene " << later.scene << ", " << name;
         }
     }
+    // Set by the choice, not left from the scene files, which give "wheel1".
+    const testsupport::Trace trace = game.finish();
+    for (const CarWheels& later : kLaterScenes)
+        for (const char* name : later.wheels)
+            EXPECT_TRUE(trace.first("sprite", {{"scene", later.scene}, {"object", name}, {"name", chosenName}}))
+                << "scene " << later.scene << ", " << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveChoices, ChosenWheelsTest, ::testing::Values(1, 2, 3, 4, 5));

@@ -351,6 +351,25 @@ TEST(FrontPartsFinishTest, TheBonnetHidesBatteryAndGeneratorAndSceneFiveLoads2Po
     EXPECT_FALSE(trace.first("call", {{"method", "next"}}));
 }
 
+// The bonnet closes the whole bay: once it has snapped, it covers each part lowered in, the engine
+// too, which stays shown, and it is drawn over them, all within the car.
+TEST(FrontPartsFinishTest, TheBonnetCoversEveryPartLoweredInAndIsDrawnOverThem) {
+    FrontPartsStation station(true);
+    station.runUntil([&] { return station.alpha("battery") == 0; }, 100);
+    GameObject& bonnet = station.object("bonut");
+    station.runUntil([&] { return bonnet.tweens().empty(); }, 0.2);
+    const engine::Bounds lid = bonnet.rendererBounds();
+    const engine::Bounds car = station.object("car").rendererBounds();
+    EXPECT_TRUE(car.min.x <= lid.min.x && car.min.y <= lid.min.y && lid.max.x <= car.max.x && lid.max.y <= car.max.y);
+    for (const char* part : {"engine", "battery", "generator"}) {
+        const engine::Bounds inside = station.object(part).rendererBounds();
+        EXPECT_TRUE(lid.min.x <= inside.min.x && lid.min.y <= inside.min.y && inside.max.x <= lid.max.x &&
+                    inside.max.y <= lid.max.y)
+            << part;
+        EXPECT_GT(bonnet.sprite->order, station.object(part).sprite->order) << part;
+    }
+}
+
 // As `tinkerlane --headless --autoplay --seed N --exit-on-scene 5 --scene 4`: seed 1 taps
 // the parts as they ride in, seed 2 waits for every hint.
 TEST(FrontPartsAutoplayTest, PlaysIntoSceneFiveWithEachPartTakenOnceWhetherTappedEarlyOrNot) {
