@@ -6,6 +6,7 @@ paints, and the front-parts parts cut from the same drawing, so that every scene
     tools/draw_car.py    (writes into content/art)
 """
 import os
+import re
 
 ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "art")
 INK = "#2B2340"
@@ -130,15 +131,19 @@ def car(paint, built):
     return svg("0 0 632 250", defs, body + [HIGHLIGHTS])
 
 # The front-parts station shows the car at 1.25 times its size; a part drawn for it is cut from the
-# car's own drawing at that scale, so it meets the car's lines exactly.
+# car's own drawing at that scale, so it meets the car's lines exactly. Their lines are thinned by
+# the same factor, so that an outline there is as wide as on every other sprite.
 FRONT_SCALE = 1.25
+def thinned(text):
+    return re.sub(r'stroke-width="([0-9.]+)"', lambda m: f'stroke-width="{float(m.group(1)) / FRONT_SCALE:g}"', text)
+
 def front_part(box, defs, body):
     x, y, w, h = box
     vb = f"0 0 {w * FRONT_SCALE:g} {h * FRONT_SCALE:g}"
-    return svg(vb, defs, [f'<g transform="scale({FRONT_SCALE}) translate({-x} {-y})">'] + body + ['</g>'])
+    return thinned(svg(vb, defs, [f'<g transform="scale({FRONT_SCALE}) translate({-x} {-y})">'] + body + ['</g>']))
 
 if __name__ == "__main__":
-    write("front/car.svg", car("primer", built=False))
+    write("front/car.svg", thinned(car("primer", built=False)))
     for paint in PAINTS:
         write(f"paint/car_{paint}.svg", car(paint, built=True))
     write("front/bonut.svg", front_part((413, 97, 165, 96), [paint_gradient(PAINTS["primer"])], [bonnet()]))
