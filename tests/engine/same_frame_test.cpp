@@ -1,6 +1,7 @@
 // What one step of a frame does to the rest of that frame: stops and pauses asked inside the
 // completion pass, behaviours added during a frame, and behaviours removed during a frame, which
-// go at its end.
+// go at its end; and calls of no delay and waits of no time, which come on the next frame
+// whatever phase asked for them.
 // Frames are kTick (0.25 s) long: a 1 s tween requested between frames ends on frame 4 and its
 // completion is due on frame 5.
 
@@ -27,13 +28,24 @@ class Actor : public engine::Script<Actor> {
 public:
     static constexpr std::string_view kType = "Actor";
     static const engine::Methods<Actor>& methods() {
-        static const engine::Methods<Actor> table{{"act", &Actor::act}};
+        static const engine::Methods<Actor> table{
+            {"act", &Actor::act}, {"actAfterATick", &Actor::actAfterATick}, {"waitNoTime", &Actor::waitNoTime}};
         return table;
     }
     void act() { action(); }
+    void onPointerDown() override { action(); }
+    engine::Routine actAfterATick() {
+        co_await wait(0.25);
+        action();
+    }
+    engine::Routine waitNoTime() {
+        co_await wait(0);
+        journal().push_back({engine().frame(), engine().now(), object().name(), "resumed"});
+    }
     std::function<void()> action = [] {};
 
     using Behaviour::invokeLater;
+    using Behaviour::startRoutine;
     using Behaviour::tween;
 };
 
@@ -180,6 +192,45 @@ TEST_F(SameFrameTest, ABehaviourRemovedDuringAFrameKeepsThatFramesDueCallsAndCom
         run(5);
         EXPECT_EQ(journalLines(), (Lines{"box ping @2", "box pong @2", "box timed @2", "box destroy @2"})) << c.what;
         EXPECT_EQ(engine_->runningRoutines(), 0u) << c.what;
+    }
+}
+
+struct PhaseCase {
+    const char* phase;
+    std::function<void(Actor&)> arrange;  // has the actor act in that phase
+    std::uint64_t actsOn;
+};
+
+// A call of no delay, or a wait of no time, asked for in any phase of a frame comes on the next
+// frame, never later in the one that asked, even from the phases that run before the calls'.
+TEST_F(SameFrameTest, NoDelayAndNoWaitComeOnTheNextFrameFromEveryPhase) {
+    const PhaseCase cases[] = {
+        {"a posted step", [this](Actor& a) { during([&a] { a.act(); }); }, 1},
+        {"a press",
+         [this](Actor&) {
+             engine_->setPointer(engine_->camera().worldToScreen({1, 0.5f, 0}, engine_->viewport()), true);
+         },
+         1},
+        {"a delayed call", [](Actor& a) { a.invokeLater("act", 0); }, 1},
+        {"a routine", [](Actor& a) { a.startRoutine("actAfterATick"); }, 1},
+        {"a completion", [this](Actor& a) { a.tween(object("front"), oneSecond("act")); }, 5},
+    };
+    for (const PhaseCase& c : cases) {
+        boot(kPointer);
+        journal().clear();
+        Actor& actor = actorOn("front");
+        Actor& waiter = actorOn("back");
+        std::uint64_t actedOn = 0;
+        actor.action = [&] {
+            actedOn = engine_->frame();
+            recorder("director").invokeLater("ping", 0);
+            waiter.startRoutine("waitNoTime");
+        };
+        c.arrange(actor);
+        run(8);
+        EXPECT_EQ(actedOn, c.actsOn) << c.phase;
+        EXPECT_EQ(framesOf("director", "ping"), Frames{c.actsOn + 1}) << c.phase;
+        EXPECT_EQ(framesOf("back", "resumed"), Frames{c.actsOn + 1}) << c.phase;
     }
 }
 
