@@ -163,6 +163,23 @@ finish "$tmp/hiss_flutter.wav" paintSound -6
 speak "$tmp/journey.wav" 70 "Have a safe journey!"
 finish "$tmp/journey.wav" safeJourney -1
 
+# Answers to a press that has nothing else to do: short and soft, well under the game's own sounds.
+# boop: a soft blip, for a button or a part that is not ready yet.
+gen "$tmp/boop.wav" synth 0.13 sine 560-380 fade q 0.004 0.13 0.1
+finish "$tmp/boop.wav" boop -12
+# honk: a toy car's two quick honks.
+gen "$tmp/honk1.wav" synth 0.11 square 392 synth 0.11 square mix 494 lowpass 1400 fade q 0.006 0.11 0.04 pad 0 0.05
+gen "$tmp/honk2.wav" synth 0.15 square 392 synth 0.15 square mix 494 lowpass 1400 fade q 0.006 0.15 0.08
+sx "$tmp/honk1.wav" "$tmp/honk2.wav" "$tmp/honk.wav"
+finish "$tmp/honk.wav" honk -10
+# hello: the driver saying "Hi!".
+speak "$tmp/hello_voice.wav" 75 "Hi!"
+sx "$tmp/hello_voice.wav" "$tmp/hello.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
+finish "$tmp/hello.wav" hello -9
+# boing: a springy rising wobble, for a machine or a prop.
+gen "$tmp/boing.wav" synth 0.35 sine 190-460 tremolo 16 45 fade q 0.005 0.35 0.28
+finish "$tmp/boing.wav" boing -12
+
 # music: a cheerful loop in C major, 8 bars at 140 beats a minute (13.71 s), melody over an
 # oom-pah bass. Every note has a whole number of samples, and the light reverb is taken from the
 # second of two passes, so the end runs on into the start.

@@ -20,6 +20,7 @@ public:
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
+    bool takesPress() const override { return true; }
 
     // Where a released part goes back to: the x and y of the part pressed last. Shared, since
     // one pointer holds at most one part at a time.

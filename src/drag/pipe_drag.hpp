@@ -17,6 +17,7 @@ public:
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
+    bool takesPress() const override { return true; }
     void onDestroy() override;
 
     // Where a released pipe goes back to: the x and y of the pipe pressed last. Shared by every

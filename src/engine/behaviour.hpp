@@ -53,6 +53,9 @@ public:
     virtual void onPointerDown() {}
     virtual void onPointerDrag() {}
     virtual void onPointerUp() {}
+    // True when a press on the object does this behaviour's work now (a drag picks up its part):
+    // such a press needs no answer (answer.hpp).
+    virtual bool takesPress() const { return false; }
 
     BehaviourId id() const { return id_; }
     GameObject& object() const { return *object_; }

@@ -188,6 +188,35 @@ void GameObject::setButtonEnabled(bool enabled) {
     engine_.trace().event("button", {{"object", name_}, {"enabled", enabled}});
 }
 
+void GameObject::answer(AnswerLook look, std::string_view clip) {
+    const std::uint32_t plays = answer_ ? answer_->plays + 1 : 1;
+    answer_ = Answer{look, std::string(clip), engine_.now(), plays};
+    engine_.trace().event("answer", {{"object", name_}, {"look", answerLookName(look)}, {"clip", clip}});
+}
+
+// A wave sways from the foot of the sprite, as a figure would from its feet; the others turn
+// about the object's own position.
+Affine GameObject::drawnMatrix() const {
+    Affine m = worldMatrix();
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (!o->answer_) continue;
+        const Answer& a = *o->answer_;
+        Vec3 pivot = o->position();
+        if (a.look == AnswerLook::Wave && o->sprite)
+            pivot = o->worldMatrix().apply(
+                {(0.5f - o->sprite->pivot.x) * o->sprite->size.x, -o->sprite->pivot.y * o->sprite->size.y, 0});
+        m = answerPose(a.look, engine_.now() - a.startedAt, pivot) * m;
+    }
+    return m;
+}
+
+float GameObject::drawnGlow() const {
+    float glow = 0;
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->answer_) glow = std::max(glow, answerGlow(o->answer_->look, engine_.now() - o->answer_->startedAt));
+    return glow;
+}
+
 void GameObject::setColliderSize(Vec2 size) {
     if (!collider) missing(*this, "collider");
     collider->size = size;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/answer.hpp"
 #include "engine/components.hpp"
 #include "engine/transforms.hpp"
 #include "engine/tween.hpp"
@@ -62,6 +63,10 @@ public:
     void setLossyScale(Vec3 world);  // axis by axis, as lossyScale() composes it
     void rotateZ(float degrees) { transforms_.rotation[slot_].z += degrees; moved(); }
     Affine worldMatrix() const { return world().matrix; }
+    // The world placement as drawn: with the answers of this object and those above it over it.
+    Affine drawnMatrix() const;
+    // How far those answers light it up as drawn (answerGlow).
+    float drawnGlow() const;
 
     // Parenting keeps the world placement; from then on the object moves with its parent.
     GameObject* parent() const { return parent_; }
@@ -83,6 +88,9 @@ public:
     void setText(const std::string& text);
     void setImage(const std::string& texture);
     void setImage(std::shared_ptr<const Bitmap> pixels);  // none: the element shows nothing
+    // Shows that a press was heard (answer.hpp); changes nothing the game's steps read.
+    void answer(AnswerLook look, std::string_view clip);
+    const std::optional<Answer>& lastAnswer() const { return answer_; }
 
     Bounds rendererBounds() const;  // world box around the transformed sprite
     bool hitBy(Vec2 worldPoint) const;
@@ -136,6 +144,7 @@ private:
     ObjectId id_;
     std::string name_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::optional<Answer> answer_;
     bool persistent_ = false;
     bool active_ = true;
     bool dying_ = false;

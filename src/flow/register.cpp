@@ -4,6 +4,7 @@
 #include "flow/bg_sound_controller.hpp"
 #include "flow/chosen_wheel.hpp"
 #include "flow/loading.hpp"
+#include "flow/tap_answer.hpp"
 
 namespace flow {
 
@@ -11,6 +12,7 @@ void registerBehaviours(engine::BehaviourRegistry& registry) {
     registry.add<BgSoundController>();
     registry.add<ChosenWheel>();
     registry.add<Loading>();
+    registry.add<TapAnswer>();
 }
 
 }  // namespace flow

@@ -120,6 +120,24 @@ void Audio::sync(const engine::Engine& engine) {
         stop(it->second, it->first);
         it = voices_.erase(it);
     }
+    hearAnswers(engine);
+}
+
+void Audio::hearAnswers(const engine::Engine& engine) {
+    for (const auto& object : engine.objects()) {
+        if (!object->lastAnswer()) continue;
+        const engine::Answer& answer = *object->lastAnswer();
+        Heard& heard = answers_[object->id()];
+        heard.seen = syncs_;
+        if (answer.plays == heard.plays) continue;
+        heard.plays = answer.plays;
+        Mix_Chunk* c = chunk(answer.clip);
+        const int channel = c ? Mix_PlayChannel(-1, c, 0) : -1;
+        if (channel < 0 || channel >= kChannels) continue;
+        channelOwner_[static_cast<std::size_t>(channel)] = 0;
+        if (paused_) Mix_Pause(channel);
+    }
+    std::erase_if(answers_, [&](const auto& entry) { return entry.second.seen != syncs_; });
 }
 
 }  // namespace frontend

@@ -2,6 +2,8 @@
 // The game's sound through SDL_mixer. The engine only keeps the state of its sound sources;
 // each frame sync() makes the mixer's channels follow them: a bumped `plays` (re)starts the
 // clip (content/sounds/<clip>.wav), `playing == false` stops it, and so does its object's end.
+// An object's answer (engine/answer.hpp) plays its clip once on a channel of its own, apart from
+// the object's sound source, and runs to its end.
 
 #include <cstdint>
 #include <map>
@@ -45,13 +47,19 @@ private:
     Mix_Chunk* chunk(const std::string& clip);
     void start(Voice& voice, engine::ObjectId owner, const engine::SoundSource& source);
     void stop(Voice& voice, engine::ObjectId owner);
+    void hearAnswers(const engine::Engine& engine);
 
     std::string folder_;
     bool open_ = false, silent_ = false, muted_ = false, paused_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::set<std::string> missing_;
     std::map<engine::ObjectId, Voice> voices_;
-    std::vector<engine::ObjectId> channelOwner_;  // who last started each channel
+    struct Heard {
+        std::uint32_t plays = 0;  // the answer's count when last seen
+        std::uint64_t seen = 0;
+    };
+    std::map<engine::ObjectId, Heard> answers_;
+    std::vector<engine::ObjectId> channelOwner_;  // whose sound source last started each channel (0: an answer)
     std::uint64_t syncs_ = 0;
 };
 

@@ -142,15 +142,21 @@ SDL_Texture* SceneDrawer::imageTexture(const engine::CanvasImage& image, float p
 void SceneDrawer::drawSprite(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view) {
     const engine::Sprite& sprite = *object.sprite;
     if (sprite.collection.empty() || sprite.colour.a <= 0) return;  // an empty collection only marks bounds
-    const engine::Affine m = object.worldMatrix();
+    const engine::Affine m = object.drawnMatrix();
     SDL_Texture* texture =
         spriteTexture(sprite, engine.collections(), rasterSize(sprite.size, view.pixelsPerUnit(), axisScale(m)));
     const float x0 = -sprite.pivot.x * sprite.size.x, y0 = -sprite.pivot.y * sprite.size.y;
     Corners corners = view.corners(m, x0, y0, x0 + sprite.size.x, y0 + sprite.size.y);
-    if (!held_ || (&object != held_ && !object.isDescendantOf(*held_)))
-        return drawQuad(renderer_, texture, corners, sprite.colour, buffers_);
-    for (engine::Vec2& corner : corners) corner.y += kPressedDip * view.pixelsPerUnit();
-    drawQuad(renderer_, texture, corners, pressedColour(sprite.colour), buffers_);
+    const bool held = held_ && (&object == held_ || object.isDescendantOf(*held_));
+    if (held)
+        for (engine::Vec2& corner : corners) corner.y += kPressedDip * view.pixelsPerUnit();
+    drawQuad(renderer_, texture, corners, held ? pressedColour(sprite.colour) : sprite.colour, buffers_);
+    // An answer's glow is light added over the drawing: a tint could only darken white art.
+    if (const float glow = object.drawnGlow(); glow > 0 && texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+        drawQuad(renderer_, texture, corners, {glow, glow, glow, sprite.colour.a}, buffers_);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void SceneDrawer::drawHoldRing(const engine::Engine& engine, const ViewMapping& view) {
@@ -171,7 +177,7 @@ void SceneDrawer::drawHoldRing(const engine::Engine& engine, const ViewMapping& 
 }
 
 void SceneDrawer::drawImage(const engine::GameObject& object, const ViewMapping& view) {
-    const engine::Affine m = object.worldMatrix();
+    const engine::Affine m = object.drawnMatrix();
     engine::Vec2 size;
     SDL_Texture* texture = imageTexture(*object.image, view.pixelsPerUnit(), axisScale(m), size);
     if (!texture) return;
@@ -184,7 +190,7 @@ void SceneDrawer::drawImage(const engine::GameObject& object, const ViewMapping&
 void SceneDrawer::drawText(const engine::GameObject& object, const ViewMapping& view) {
     const engine::CanvasText& text = *object.text;
     if (text.text.empty() || text.colour.a <= 0) return;
-    const engine::Affine m = object.worldMatrix();
+    const engine::Affine m = object.drawnMatrix();
     const float pixelsPerUnit = view.pixelsPerUnit() * quantiseScale(axisScale(m).y);
     const int pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
     const int wrap = std::max(1, static_cast<int>(std::lround(text.size.x * pixelsPerUnit)));

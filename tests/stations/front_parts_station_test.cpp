@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drag/drag.hpp"
 #include "engine/engine.hpp"
 #include "support/headless_game.hpp"
 
@@ -155,7 +156,7 @@ class LifterPartTest : public ::testing::TestWithParam<LifterCase> {};
 TEST_P(LifterPartTest, SnapsToItsPlaceOnTheLifterAndStaysThereWhenTheLifterLeaves) {
     const LifterCase& c = GetParam();
     FrontPartsStation station(true);
-    station.runUntil([&] { return station.object(c.part).behaviours().size() == 1; }, 40);
+    station.runUntil([&] { return station.object(c.part).behaviour<drag::Drag>() != nullptr; }, 40);
     EXPECT_EQ(station.alpha("hand2"), 1);
 
     GameObject& part = station.object(c.part);
