@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "engine/answer.hpp"
 #include "engine/behaviour.hpp"
 
 namespace flow {
