@@ -128,7 +128,7 @@ const std::vector<Flag>& flags() {
         {"--autoplay-choice C", true, [](Options& o, auto& f, auto& v) {
              autoplay::Choices::parse(f, v);
              o.autoplayChoice = v;
-         }, "fix the autoplay's choices, e.g. tyre=3,colour=blue,exit=home (also store=open, pick=drag)"},
+         }, "fix the autoplay's choices, e.g. tyre=3,colour=blue,exit=home (also store=open, pick=drag, taps=all)"},
         {"--fullscreen", false, [](Options& o, auto&, auto&) { o.fullscreen = true; }, "start fullscreen"},
         {"--window", false, [](Options& o, auto&, auto&) { o.fullscreen = false; }, "start in a window"},
         {"--size WxH", true, [](Options& o, auto& f, auto& v) {

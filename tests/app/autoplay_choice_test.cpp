@@ -48,7 +48,7 @@ TEST(AutoplayChoice, OnlyATyreIsPickedByDragAndOnlyWhenAsked) {
 
 TEST(AutoplayChoice, AnythingElseIsRefusedWithOneLine) {
     for (const std::string text : {"tyre=6", "tyre=0", "colour=green", "exit=menu", "tyre=1,", "", "wheel=2", "tyre",
-                                   "store=shut", "store", "pick=hold"}) {
+                                   "store=shut", "store", "pick=hold", "taps=some"}) {
         try {
             Choices::parse("--autoplay-choice", text);
             ADD_FAILURE() << "'" << text << "' was accepted";
@@ -56,7 +56,7 @@ TEST(AutoplayChoice, AnythingElseIsRefusedWithOneLine) {
             EXPECT_EQ(
                 std::string(e.what()),
                 "--autoplay-choice: expected tyre=1..5, colour=red|yellow|purple|black|blue|pink, exit=home|replay, "
-                "store=open, pick=tap|drag, joined by commas, got '" +
+                "store=open, pick=tap|drag, taps=all, joined by commas, got '" +
                     text + "'");
         }
     }

@@ -6,6 +6,7 @@
 #include "app/autoplay/eager_tap_actor.hpp"
 #include "app/autoplay/hint_actor.hpp"
 #include "app/autoplay/paint_actor.hpp"
+#include "app/autoplay/show_tap_actor.hpp"
 #include "app/autoplay/store_gate_actor.hpp"
 #include "engine/engine.hpp"
 
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<Actor>> makeActors() {
     actors.push_back(std::make_unique<DragActor>());
     actors.push_back(std::make_unique<HintActor>());
     actors.push_back(std::make_unique<EagerTapActor>());
+    actors.push_back(std::make_unique<ShowTapActor>());
     return actors;
 }
 

@@ -24,7 +24,7 @@ std::string exitMethod(const std::string& exit) { return exit == "home" ? "homeB
 Choices Choices::parse(const std::string& flag, const std::string& text) {
     const std::string expected =
         ": expected tyre=1..5, colour=red|yellow|purple|black|blue|pink, exit=home|replay, "
-        "store=open, pick=tap|drag, joined by commas, got '" +
+        "store=open, pick=tap|drag, taps=all, joined by commas, got '" +
         text + "'";
     Choices choices;
     std::size_t from = 0;
@@ -43,6 +43,8 @@ Choices Choices::parse(const std::string& flag, const std::string& text) {
             choices.store = true;
         } else if (key == "pick" && (value == "tap" || value == "drag")) {
             choices.pickByDrag = value == "drag";
+        } else if (key == "taps" && value == "all") {
+            choices.tapsAll = true;
         } else {
             throw std::invalid_argument(flag + expected);
         }

@@ -26,7 +26,7 @@ std::optional<Gesture> EagerTapActor::act(const Context& context) {
     if (!eager_) {
         // Drawn from a copy, so that the other habits' choices stay as the seed makes them.
         engine::Random peek = context.random;
-        eager_ = peek.chance(0.5);
+        eager_ = peek.chance(0.5) || context.choices.tapsAll;
     }
     if (!*eager_) return std::nullopt;
     std::optional<Gesture> chosen;

@@ -1,7 +1,7 @@
 #pragma once
-// An impatient child: in some seeds, taps a part while it is still riding in, before its hint
-// shows. Each such part gets one early tap per scene. A station whose parts wait for their hints
-// ignores these taps; one that leaves them tappable too soon is caught out.
+// An impatient child: in some seeds (in all with taps=all), taps a part while it is still riding
+// in, before its hint shows. Each such part gets one early tap per scene. A station whose parts
+// wait for their hints ignores these taps; one that leaves them tappable too soon is caught out.
 
 #include <optional>
 #include <unordered_set>
