@@ -4,12 +4,12 @@
 
 #include "engine/engine.hpp"
 #include "engine/step_abort.hpp"
+#include "flow/scene_table.hpp"
 #include "flow/station.hpp"
 
 namespace drag {
 namespace {
 
-constexpr int kPaintShopScene = 6;
 constexpr std::string_view kPipe = "pipe";
 constexpr std::string_view kPipeHint = "hand2";
 constexpr std::string_view kPaintObject = "Paint";
@@ -22,7 +22,7 @@ const engine::Methods<Drag1>& Drag1::methods() {
     return table;
 }
 
-bool Drag1::isPaintPipe() const { return engine().sceneIndex() == kPaintShopScene && object().name() == kPipe; }
+bool Drag1::isPaintPipe() const { return engine().sceneIndex() == flow::scenes::kPaintShop && object().name() == kPipe; }
 
 // The pointer's screen x is never read: the pipe moves only along the pointer's height.
 engine::Vec3 Drag1::pointerAtLeftEdge() const {

@@ -2,6 +2,7 @@
 
 #include "ads/ad_access.hpp"
 #include "ads/google_admob_controller.hpp"
+#include "flow/scene_table.hpp"
 
 namespace flow {
 
@@ -15,6 +16,6 @@ void Loading::start() {
     invokeLater("next", 7);
 }
 
-void Loading::next() { loadScene(2); }
+void Loading::next() { loadScene(scenes::kFrameStation); }
 
 }  // namespace flow

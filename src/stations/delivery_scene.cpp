@@ -6,6 +6,7 @@
 #include "ads/google_admob_controller.hpp"
 #include "engine/engine.hpp"
 #include "flow/game_manager.hpp"
+#include "flow/scene_table.hpp"
 #include "flow/station.hpp"
 
 namespace stations {
@@ -86,12 +87,12 @@ void LastScene::button_action() {
 
 void LastScene::homeButton() {
     flow::hideHints(engine(), {"hand1", "hand2"});
-    loadScene(0);
+    loadScene(flow::scenes::kMainMenu);
 }
 
 void LastScene::reloadButton() {
     flow::hideHints(engine(), {"hand1", "hand2"});
-    loadScene(2);
+    loadScene(flow::scenes::kFrameStation);
 }
 
 }  // namespace stations

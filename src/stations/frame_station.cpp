@@ -3,6 +3,7 @@
 #include "ads/ad_access.hpp"
 #include "ads/google_admob_controller.hpp"
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "flow/station.hpp"
 
 namespace stations {
@@ -88,7 +89,7 @@ void Scene_01::celebrations() {
     invokeLater("next", 2.5);
 }
 
-void Scene_01::next() { loadScene(3); }
+void Scene_01::next() { loadScene(flow::scenes::kBodyParts); }
 
 void Scene_01::stopSlidingSound() { find("slidingMetal").stopSound(); }
 

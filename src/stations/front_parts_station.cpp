@@ -4,6 +4,7 @@
 #include "ads/google_admob_controller.hpp"
 #include "drag/drag.hpp"
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "flow/station.hpp"
 
 namespace stations {
@@ -116,12 +117,12 @@ engine::Routine Scene_03::bonut() {
     co_await wait(0.1);
     celebrations();
     co_await wait(2.5);
-    loadScene(5);
+    loadScene(flow::scenes::kWelding);
 }
 
 void Scene_03::celebrations() { flow::celebrate(engine()); }
 
-void Scene_03::next() { loadScene(5); }
+void Scene_03::next() { loadScene(flow::scenes::kWelding); }
 
 void Scene_03::showLifter(const LifterPart& member) {
     tween(member.lifter,

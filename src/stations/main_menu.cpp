@@ -4,6 +4,7 @@
 #include "ads/google_admob_controller.hpp"
 #include "effects/tween_effects.hpp"
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 
 namespace stations {
 
@@ -51,7 +52,7 @@ void MainMenu::playButtonAction() {
     find("rateusButton").setButtonEnabled(true);
 }
 
-void MainMenu::next() { loadScene(1); }
+void MainMenu::next() { loadScene(flow::scenes::kLoading); }
 
 void MainMenu::rateusButton() { engine().openUrl(kStorePage); }
 

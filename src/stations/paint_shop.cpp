@@ -10,6 +10,7 @@
 #include "effects/tween_effects.hpp"
 #include "engine/engine.hpp"
 #include "flow/game_manager.hpp"
+#include "flow/scene_table.hpp"
 #include "flow/station.hpp"
 
 namespace stations {
@@ -18,8 +19,7 @@ namespace {
 using engine::Ease;
 using flow::GameManager;
 
-// What differs between the six colours. The sprite names are those of the car's collection: the
-// yellow car is "green_car_03" and the purple one "pipe_03".
+// What differs between the six colours; the painted car's sprite is the scene table's.
 struct PaintColour {
     std::string_view button;
     bool GameManager::*flag;
@@ -29,12 +29,12 @@ struct PaintColour {
 };
 
 constexpr std::array<PaintColour, 6> kColours{{
-    {"colorRed", &GameManager::red, "red_paint", "carRedAction", "red_car_03"},
-    {"colorYellow", &GameManager::yellow, "yellow_paint", "carYellowAction", "green_car_03"},
-    {"colorPurple", &GameManager::purple, "purple_paint", "carPurpleAction", "pipe_03"},
-    {"colorBlack", &GameManager::black, "black_paint", "carBlackAction", "black002"},
-    {"colorBlue", &GameManager::blue, "blue_paint", "carBlueAction", "blue4"},
-    {"colorPink", &GameManager::pink, "pink_paint", "carPinkAction", "pink0"},
+    {"colorRed", &GameManager::red, "red_paint", "carRedAction", flow::scenes::kPaintedCars[0]},
+    {"colorYellow", &GameManager::yellow, "yellow_paint", "carYellowAction", flow::scenes::kPaintedCars[1]},
+    {"colorPurple", &GameManager::purple, "purple_paint", "carPurpleAction", flow::scenes::kPaintedCars[2]},
+    {"colorBlack", &GameManager::black, "black_paint", "carBlackAction", flow::scenes::kPaintedCars[3]},
+    {"colorBlue", &GameManager::blue, "blue_paint", "carBlueAction", flow::scenes::kPaintedCars[4]},
+    {"colorPink", &GameManager::pink, "pink_paint", "carPinkAction", flow::scenes::kPaintedCars[5]},
 }};
 
 constexpr std::size_t kNoColour = kColours.size();
@@ -154,7 +154,7 @@ void Paint::option() {
 
 void Paint::next() {
     flow::hideHint(engine(), "hand3");
-    loadScene(7);
+    loadScene(flow::scenes::kDelivery);
 }
 
 void Paint::enableColourButtons(bool enabled) {

@@ -9,6 +9,7 @@
 #include "drag/drag.hpp"
 #include "engine/engine.hpp"
 #include "flow/game_manager.hpp"
+#include "flow/scene_table.hpp"
 #include "flow/station.hpp"
 #include "stations/body_parts_station.hpp"
 
@@ -217,6 +218,6 @@ engine::Routine Scene_02::secondWheelLanded() {
     next();
 }
 
-void Scene_02::next() { loadScene(4); }
+void Scene_02::next() { loadScene(flow::scenes::kFrontParts); }
 
 }  // namespace stations

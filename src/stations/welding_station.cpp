@@ -3,6 +3,7 @@
 #include "ads/ad_access.hpp"
 #include "ads/google_admob_controller.hpp"
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "flow/station.hpp"
 
 namespace stations {
@@ -47,11 +48,11 @@ engine::Routine Scene_04::startweld() {
     find("weldingSound").stopSound();
     celebrations();
     co_await wait(2.5);
-    loadScene(6);
+    loadScene(flow::scenes::kPaintShop);
 }
 
 void Scene_04::celebrations() { flow::celebrate(engine()); }
 
-void Scene_04::next() { loadScene(6); }
+void Scene_04::next() { loadScene(flow::scenes::kPaintShop); }
 
 }  // namespace stations

@@ -7,11 +7,11 @@
 #include "app/autoplay/button_watch.hpp"
 #include "drag/pipe_drag.hpp"
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 
 namespace app::autoplay {
 namespace {
 
-constexpr int kPaintShopScene = 6;
 constexpr std::array<std::string_view, 6> kColourButtons{"colorRed",   "colorYellow", "colorPurple",
                                                          "colorBlack", "colorBlue",   "colorPink"};
 constexpr double kAgainChance = 1.0 / 3;  // after a painting, how often a player tries another colour
@@ -34,7 +34,7 @@ const drag::Drag1* pipeDrag(const engine::GameObject& pipe) {
 }  // namespace
 
 std::optional<Gesture> PaintActor::act(const Context& context) {
-    if (context.engine.sceneIndex() != kPaintShopScene || !context.engine.tryFind("Paint")) return std::nullopt;
+    if (context.engine.sceneIndex() != flow::scenes::kPaintShop || !context.engine.tryFind("Paint")) return std::nullopt;
     // The station is this actor's alone: the others would tap next before the pipe is pressed.
     std::optional<Gesture> gesture = pressPipe(context);
     if (!gesture) gesture = choose(context);
