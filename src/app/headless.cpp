@@ -51,7 +51,6 @@ int runFrames(Game& game, frontend::FrameStats* stats) {
             if (!aimed) return 0;
             return notReached(game, "by the recording's last frame, " + std::to_string(*end));
         }
-        if (stats) stats->beginFrame();
         game.beforeFrame(o.dt);
         platformTime += o.dt;
         if (!game.gameStopped()) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/content_folder.hpp"
+#include "app/counting_malloc.hpp"
 #include "app/counting_new.hpp"
 #include "app/front_end.hpp"
 #include "app/game.hpp"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         if (options.stats) {
             stats.emplace(started);
             stats->setNewCounter(app::newAllocations);
+            if (app::mallocCounted()) stats->setMallocCounter(app::mallocCalls);
         }
         app::Game game(options);
         frontend::FrameStats* s = stats ? &*stats : nullptr;

@@ -21,7 +21,7 @@ file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 
 add_executable(tinkerlane main.cpp front_end_linked.cpp $<TARGET_OBJECTS:tl_app_window>)
 target_include_directories(tinkerlane PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
-target_link_libraries(tinkerlane PRIVATE tl_app tl_frontend tl_counting_new tl_warnings)
+target_link_libraries(tinkerlane PRIVATE tl_app tl_frontend tl_counting_new tl_counting_malloc tl_warnings)
 target_link_options(tinkerlane PRIVATE ${web_link_options}
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS
@@ -33,7 +33,7 @@ set_target_properties(tinkerlane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BIN
 
 add_executable(tinkerlane-node main.cpp front_end_linked.cpp $<TARGET_OBJECTS:tl_app_window>)
 target_include_directories(tinkerlane-node PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
-target_link_libraries(tinkerlane-node PRIVATE tl_app tl_frontend tl_counting_new tl_warnings)
+target_link_libraries(tinkerlane-node PRIVATE tl_app tl_frontend tl_counting_new tl_counting_malloc tl_warnings)
 target_link_options(tinkerlane-node PRIVATE ${web_link_options} -sENVIRONMENT=node -sNODERAWFS=1)
 set_target_properties(tinkerlane-node PROPERTIES OUTPUT_NAME tinkerlane RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
 # As in the desktop build tree, the content is found beside the program.

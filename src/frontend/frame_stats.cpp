@@ -5,128 +5,163 @@
 
 #include "frontend/host.hpp"
 
-
 namespace frontend {
 namespace {
 
-// Ten minutes of frames at 60 a second before the list has to grow.
-constexpr std::size_t kReservedFrames = 36000;
-constexpr std::size_t kFramesAfterSwitch = 60;
-constexpr std::array<const char*, kFramePhases> kPhaseNames{"update", "paint", "present"};
+constexpr std::size_t kScenesReserved = 32;  // more than the game has: a run allocates nothing for its switches
+constexpr std::array<const char*, kFramePhases> kPhaseNames{"events", "update", "paint", "present", "ahead", "wait"};
 
-std::uint64_t count(const FrameStats::Counter& counter) { return counter ? counter() : 0; }
-
-double msSince(FrameStats::Clock::time_point from, FrameStats::Clock::time_point to) {
+double msBetween(FrameStats::Clock::time_point from, FrameStats::Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// The value below which `share` of the sorted values lie (nearest rank).
-float percentile(const std::vector<float>& sorted, double share) {
-    if (sorted.empty()) return 0;
-    const auto rank = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
-    return sorted[std::min(rank, sorted.size() - 1)];
-}
-
-template <typename Get>
-std::vector<float> sortedBy(const std::vector<FrameSample>& samples, Get get) {
-    std::vector<float> values;
-    values.reserve(samples.size());
-    for (const FrameSample& s : samples) values.push_back(static_cast<float>(get(s)));
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
 std::string line(const char* format, auto... values) {
-    char buffer[160];
+    char buffer[200];
     std::snprintf(buffer, sizeof buffer, format, values...);
     return buffer;
 }
 
+std::string phasesOf(const FrameSample& s, const std::array<bool, kFramePhases>& marked) {
+    std::string text;
+    for (std::size_t p = 0; p < kFramePhases; ++p)
+        if (marked[p]) text += line("%s%s %.2f", text.empty() ? "" : ", ", kPhaseNames[p], s.ms[p]);
+    return text;
+}
+
 }  // namespace
 
-FrameStats::FrameStats(Clock::time_point started) : started_(started) { samples_.reserve(kReservedFrames); }
+float FrameStats::SwitchWatch::median() const {
+    std::array<float, kFramesAfterSwitch + 1> sorted = intervals;
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(count / 2);
+    std::nth_element(sorted.begin(), middle, sorted.begin() + static_cast<std::ptrdiff_t>(count));
+    return *middle;
+}
 
-void FrameStats::beginFrame() {
-    current_ = {};
-    frameStart_ = lastMark_ = Clock::now();
-    newAtStart_ = count(newCounter_);
-    sdlAtStart_ = count(sdlCounter_);
-    rasterAtStart_ = count(rasterCounter_);
+FrameStats::FrameStats(Clock::time_point started, Now now)
+    : now_(now), started_(started), frameEnd_(started), lastMark_(started) {
+    switchesByScene_.reserve(kScenesReserved);
 }
 
 void FrameStats::mark(FramePhase phase) {
-    const Clock::time_point now = Clock::now();
-    current_.ms[static_cast<std::size_t>(phase)] += static_cast<float>(msSince(lastMark_, now));
+    const Clock::time_point now = now_();
+    const auto p = static_cast<std::size_t>(phase);
+    current_.ms[p] += static_cast<float>(msBetween(lastMark_, now));
+    phaseMarked_[p] = true;
     lastMark_ = now;
 }
 
+void FrameStats::restart(Clock::time_point now) {
+    current_ = {};
+    frameEnd_ = lastMark_ = now;
+    for (std::size_t c = 0; c < kCounters; ++c) atFrameEnd_[c] = counters_[c] ? counters_[c]() : 0;
+}
+
+void FrameStats::leaveOut() {
+    if (startUpMs_ >= 0) restart(now_());
+}
+
 void FrameStats::endFrame(double gameTime, int scene) {
-    current_.newAllocations = static_cast<std::uint32_t>(count(newCounter_) - newAtStart_);
-    current_.sdlAllocations = static_cast<std::uint32_t>(count(sdlCounter_) - sdlAtStart_);
-    current_.rasterisations = static_cast<std::uint32_t>(count(rasterCounter_) - rasterAtStart_);
+    const Clock::time_point now = now_();
+    std::array<std::uint64_t, kCounters> since{};
+    for (std::size_t c = 0; c < kCounters; ++c)
+        if (counters_[c]) since[c] = counters_[c]() - atFrameEnd_[c];
+    const bool switched = scene != lastScene_;
+    lastScene_ = scene;
+    if (startUpMs_ < 0) {
+        startUpMs_ = msBetween(started_, now);
+        rasterisedAtSwitch_ += static_cast<long long>(since[kRaster]);
+        restart(now);
+        ++frames_;
+        return;
+    }
+    current_.intervalMs = msBetween(frameEnd_, now);
     current_.gameTime = gameTime;
     current_.scene = scene;
-    if (startUpMs_ < 0) startUpMs_ = msSince(started_, Clock::now());
-    samples_.push_back(current_);
+    current_.frame = frames_;
+    intervals_.add(current_.intervalMs);
+    for (std::size_t p = 0; p < kFramePhases; ++p) phases_[p].add(current_.ms[p]);
+    for (std::size_t c = 0; c < kRaster; ++c) allocations_[c].add(static_cast<double>(since[c]));
+    (switched ? rasterisedAtSwitch_ : rasterisedLater_) += static_cast<long long>(since[kRaster]);
+    if (current_.intervalMs > slowest_.intervalMs) slowest_ = current_;
+    watchSwitch(current_, switched);
+    ++frames_;
+    restart(now);
+}
+
+void FrameStats::watchSwitch(const FrameSample& sample, bool switched) {
+    if (switched) {
+        if (watching_) settle(watch_, switchesByScene_, slowestSwitch_);
+        watch_ = {};
+        watch_.frameOfSwitch = sample.frame;
+        watching_ = true;
+    } else if (!watching_ || watch_.count == watch_.intervals.size()) {
+        return;
+    }
+    watch_.intervals[watch_.count++] = static_cast<float>(sample.intervalMs);
+    if (watch_.count == 1 || sample.intervalMs > watch_.worst.intervalMs) watch_.worst = sample;
+    if (watch_.count == watch_.intervals.size()) {
+        settle(watch_, switchesByScene_, slowestSwitch_);
+        watching_ = false;
+    }
+}
+
+void FrameStats::settle(const SwitchWatch& watch, std::vector<Switch>& byScene, Switch& slowest) {
+    const Switch done{watch.worst, watch.worst.frame - watch.frameOfSwitch, watch.median(), watch.count};
+    const auto scene = static_cast<std::size_t>(std::max(done.worst.scene, 0));
+    if (byScene.size() <= scene) byScene.resize(scene + 1);
+    if (done.worst.intervalMs > byScene[scene].worst.intervalMs) byScene[scene] = done;
+    if (done.worst.intervalMs > slowest.worst.intervalMs) slowest = done;
 }
 
 std::string FrameStats::report() const {
-    std::string text = line("stats: %zu frames", samples_.size());
+    std::string text = line("stats: %llu frames", static_cast<unsigned long long>(frames_));
     text += setting_.empty() ? "\n" : " (" + setting_ + ")\n";
-    if (samples_.empty()) return text + line("  peak memory %.1f MB\n", host::peakMemoryMegabytes());
-
-    text += "  frame ms       p50      p99      max\n";
-    auto row = [&](const char* name, auto get) {
-        const std::vector<float> v = sortedBy(samples_, get);
-        text += line("  %-9s %8.2f %8.2f %8.2f\n", name, percentile(v, 0.5), percentile(v, 0.99), v.back());
-    };
-    for (std::size_t p = 0; p < kFramePhases; ++p) row(kPhaseNames[p], [p](const FrameSample& s) { return s.ms[p]; });
-    row("total", [](const FrameSample& s) { return s.total(); });
-
-    const auto slowest =
-        std::max_element(samples_.begin(), samples_.end(),
-                         [](const FrameSample& a, const FrameSample& b) { return a.total() < b.total(); });
-    text += line("  slowest frame %.2f ms at game time %.3f s in scene %d\n", slowest->total(), slowest->gameTime,
-                 slowest->scene);
-    auto allocations = [&](const char* what, auto get) {
-        const std::vector<float> v = sortedBy(samples_, get);
-        double sum = 0;
-        for (float x : v) sum += x;
-        text += line("  allocations per frame (%s): mean %.2f, p50 %.0f, max %.0f\n", what,
-                     sum / static_cast<double>(v.size()), percentile(v, 0.5), v.back());
-    };
-    allocations("new", [](const FrameSample& s) { return s.newAllocations; });
-    allocations("SDL", [](const FrameSample& s) { return s.sdlAllocations; });
-    long long first = 0, later = 0;
-    const FrameSample* slowestSwitch = nullptr;
-    std::string switches;
-    for (std::size_t i = 0; i < samples_.size(); ++i) {
-        const bool switched = i > 0 && samples_[i].scene != samples_[i - 1].scene;
-        (i == 0 || switched ? first : later) += samples_[i].rasterisations;
-        if (!switched) continue;
-        switches += line(" %.1f (%d)", samples_[i].total(), samples_[i].scene);
-        if (!slowestSwitch || samples_[i].total() > slowestSwitch->total()) slowestSwitch = &samples_[i];
+    if (intervals_.count() == 0) {
+        if (startUpMs_ >= 0) text += line("  start-up %.1f ms to the end of the first frame\n", startUpMs_);
+        return text + line("  peak memory %.1f MB\n", host::peakMemoryMegabytes());
     }
-    const float median = percentile(sortedBy(samples_, [](const FrameSample& s) { return s.total(); }), 0.5);
-    if (slowestSwitch) {
-        // Scenes differ in what a frame costs: the switch against its new scene's next frames too.
-        const auto from = static_cast<std::size_t>(slowestSwitch - samples_.data()) + 1;
-        std::vector<FrameSample> after;
-        for (std::size_t i = from; i < samples_.size() && i < from + kFramesAfterSwitch; ++i)
-            if (samples_[i].scene == slowestSwitch->scene) after.push_back(samples_[i]);
-        const float sceneMedian = percentile(sortedBy(after, [](const FrameSample& s) { return s.total(); }), 0.5);
-        text += line("  slowest scene switch %.2f ms (update %.2f, paint %.2f, present %.2f) into scene %d\n",
-                     slowestSwitch->total(), slowestSwitch->ms[0], slowestSwitch->ms[1], slowestSwitch->ms[2],
-                     slowestSwitch->scene);
-        const float timesMedian = median > 0 ? slowestSwitch->total() / median : 0.0f;
-        if (after.empty())  // the run ended on the switch
-            text += line("    %.1f times the median frame\n", timesMedian);
-        else
-            text += line("    %.1f times the median frame, %.1f times that of the scene's next %zu frames\n", timesMedian,
-                         sceneMedian > 0 ? slowestSwitch->total() / sceneMedian : 0.0f, after.size());
+
+    text += "  frame to frame ms       p50       p99       max\n";
+    auto row = [&](const char* name, const LogHistogram& h) {
+        text += line("  %-17s %9.3f %9.3f %9.3f\n", name, h.percentile(0.5), h.percentile(0.99), h.max());
+    };
+    row("interval", intervals_);
+    for (std::size_t p = 0; p < kFramePhases; ++p)
+        if (phaseMarked_[p]) row(line("  %s", kPhaseNames[p]).c_str(), phases_[p]);
+    text += line("  slowest interval %.2f ms at game time %.3f s in scene %d, frame %llu (%s)\n", slowest_.intervalMs,
+                 slowest_.gameTime, slowest_.scene, static_cast<unsigned long long>(slowest_.frame),
+                 phasesOf(slowest_, phaseMarked_).c_str());
+
+    auto allocations = [&](const LogHistogram& h) {
+        return line("mean %.2f, p50 %.0f, p99 %.0f, max %.0f", h.mean(), h.percentile(0.5), h.percentile(0.99),
+                    h.max());
+    };
+    if (counters_[kMalloc])
+        text += "  allocations per frame, every library: " + allocations(allocations_[kMalloc]) + "\n";
+    else
+        text += "  allocations per frame: no malloc counter in this build, C++ new and SDL's only\n";
+    text += "    C++ new: " + allocations(allocations_[kNew]) + "\n";
+    if (counters_[kSdl]) text += "    SDL: " + allocations(allocations_[kSdl]) + "\n";
+
+    std::vector<Switch> byScene = switchesByScene_;
+    Switch slowest = slowestSwitch_;
+    if (watching_) settle(watch_, byScene, slowest);
+    if (slowest.frames > 0) {
+        const FrameSample& s = slowest.worst;
+        text += line("  slowest scene switch %.2f ms, %llu frames after the switch into scene %d (%s)\n", s.intervalMs,
+                     static_cast<unsigned long long>(slowest.framesAfterSwitch), s.scene,
+                     phasesOf(s, phaseMarked_).c_str());
+        const double median = intervals_.percentile(0.5);
+        text += line("    %.1f times the median interval, %.1f times the median of the scene's first %zu frames\n",
+                     median > 0 ? s.intervalMs / median : 0.0, slowest.medianMs > 0 ? s.intervalMs / slowest.medianMs : 0.0,
+                     slowest.frames);
+        text += "  scene switches, slowest of a scene's first second, ms (into scene):";
+        for (const Switch& into : byScene)
+            if (into.frames > 0) text += line(" %.1f (%d)", into.worst.intervalMs, into.worst.scene);
+        text += "\n";
     }
-    if (!switches.empty()) text += "  scene switches, ms (into scene):" + switches + "\n";
-    text += line("  rasterisations %lld in the first frame of a scene, %lld in later frames\n", first, later);
+    text += line("  rasterisations %lld in the first frame of a scene, %lld in later frames\n", rasterisedAtSwitch_,
+                 rasterisedLater_);
     text += line("  peak memory %.1f MB\n", host::peakMemoryMegabytes());
     text += line("  start-up %.1f ms to the end of the first frame\n", startUpMs_);
     return text;

@@ -127,7 +127,6 @@ struct Session {
     }
 
     void frame(double realDt) {
-        if (hooks.stats) hooks.stats->beginFrame();
         if (hooks.beforeFrame) hooks.beforeFrame(realDt);
         pauseCard.advance(realDt);
         const bool covered =
@@ -147,7 +146,8 @@ struct Session {
         audio.sync(engine);
         mark(FramePhase::Update);
 
-        if (!lifecycle.away()) {
+        const bool shows = !lifecycle.away();
+        if (shows) {
             const ViewRect view = painter.paint(engine, static_cast<int>(geometry.pixels.x),
                                                 static_cast<int>(geometry.pixels.y), overlays);
             debugOverlay.draw(engine, {static_cast<float>(view.w), static_cast<float>(view.h)});
@@ -158,7 +158,10 @@ struct Session {
             shown = true;
             debugOverlay.framePresented(realDt);
         }
-        if (hooks.stats) hooks.stats->endFrame(engine.now(), engine.sceneIndex());
+        if (hooks.stats && shows && !lifecycle.paused())
+            hooks.stats->endFrame(engine.now(), engine.sceneIndex());
+        else if (hooks.stats)
+            hooks.stats->leaveOut();
         if (pauseCard.quitChosen() || (hooks.stop && hooks.stop())) running = false;
     }
 
@@ -179,6 +182,7 @@ struct Session {
         while (running) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) handle(event);
+            mark(FramePhase::Events);
             if (!running) break;
             const Uint64 now = SDL_GetPerformanceCounter();
             const double realDt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
@@ -193,8 +197,11 @@ struct Session {
             const double left = budget - static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (!lifecycle.away() && left > kLeastAheadSeconds)
                 painter.prepareAhead(engine, left / 2, scenesAfter(), spriteSwaps(), overlays);
+            mark(FramePhase::Ahead);
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             host::waitForNextFrame(budget - spent);
+            mark(FramePhase::Wait);
+            if (hooks.stats && lifecycle.paused()) hooks.stats->leaveOut();  // its frames come slowly on purpose
         }
     }
 };
