@@ -1,14 +1,16 @@
 // Front end costs: one frame of 300 sprites drawn by the software renderer at 1280x720, and the
-// time from nothing to the first presented frame.
+// time from nothing to the first presented frame of the game's window.
 
 #include <cstdlib>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
+#include "app/game.hpp"
+#include "app/windowed.hpp"
 #include "engine/engine.hpp"
+#include "frontend/frame_stats.hpp"
 #include "frontend/pictures.hpp"
-#include "frontend/window.hpp"
 
 namespace {
 
@@ -72,18 +74,27 @@ void BM_StartToFirstPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstPicture)->Unit(benchmark::kMillisecond);
 
-// Windowed on SDL's dummy drivers: video, window, renderer, fonts, sound, one presented frame.
+// Windowed on SDL's dummy drivers, as the game opens: video, window, renderer, fonts, sound, the
+// menu's art and its first presented frame, up to the end of that frame. The game itself is made
+// before, and the window closed after, the time counted.
 void BM_WindowStartToFirstFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    auto scene = spriteScene(300);
-    frontend::WindowOptions options;
+    app::Options options;
+    options.content = kContent;
     options.renderer = "software";
     options.mute = true;
-    frontend::FrameHooks hooks;
-    hooks.stop = [] { return true; };
-    for (auto _ : state) frontend::runWindow(*scene, options, hooks);
+    options.seconds = 0;  // stops once a frame is shown
+    for (auto _ : state) {
+        auto game = std::make_unique<app::Game>(options);
+        frontend::FrameStats stats;
+        if (app::runWindowed(*game, &stats) != 0 || stats.startUpMs() < 0) {
+            state.SkipWithError("the window showed no frame");
+            return;
+        }
+        state.SetIterationTime(stats.startUpMs() / 1000);
+    }
 }
-BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

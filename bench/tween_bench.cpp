@@ -1,8 +1,13 @@
-// One frame of 100,000 looping move tweens for every ease, three ways in the same run: the
-// engine's own step, a plain structure-of-arrays loop doing the same arithmetic, and tweeny.
-// The engine's step should cost at most 1.5x the plain loop and 0.8x tweeny on every ease.
-// Each runs five times by default, the runs of all three shuffled together so that a slow
-// moment of the machine falls on all of them alike; the table at the end compares the medians.
+// One frame of 100,000 tweens for every ease and for each request the game makes, three ways in
+// the same run: the engine's own step, a plain structure-of-arrays loop doing the same
+// arithmetic, and tweeny with as many values as the request moves (and, beside the requests of
+// more than one value, tweeny with one). The requests: the looping move of all three axes, and
+// the one-shots the stations ask for, moves of one axis and of two, and turns about z. Every run
+// is 600 frames, which no one-shot outlasts: their passes are long enough to be on their way
+// throughout, at points spread along their curves as the passes differ. The engine's step should
+// cost at most 1.5x the plain loop and 0.8x tweeny on every ease. Each runs five times by
+// default, the runs of all shuffled together so that a slow moment of the machine falls on all of
+// them alike; the table at the end compares the medians.
 
 #include <algorithm>
 #include <array>
@@ -28,10 +33,30 @@ namespace {
 constexpr int kTweens = 100'000;
 constexpr double kFrame = 1.0 / 60;
 
-// Pass lengths spread from 0.5 to 5.3 s, so the tweens sit all along their curves.
-double passLength(int i) { return 0.5 + (i % 97) * 0.05; }
+enum class Request { AllAxesLoop, OneAxisOnce, TwoAxesOnce, TurnAboutZOnce };
+constexpr int kRequests = 4;
+
+struct RequestInfo {
+    const char* name;
+    int values;  // how many axes it moves
+    bool loops;
+};
+constexpr std::array<RequestInfo, kRequests> kRequestInfo{{
+    {"all axes, loop", 3, true},
+    {"x, once", 1, false},
+    {"x and y, once", 2, false},
+    {"turn z, once", 1, false},
+}};
+
+const RequestInfo& infoOf(Request r) { return kRequestInfo[static_cast<std::size_t>(r)]; }
+
+constexpr int kFramesARun = 600;
+// A loop's pass lengths spread from 0.5 to 5.3 s, so the tweens sit all along their curves; a
+// one-shot's from 10.5 to 106 s, so that each is on its way in every frame of a run.
+double passLength(int i, bool loops) { return loops ? 0.5 + (i % 97) * 0.05 : 10.5 + (i % 97); }
 engine::Vec3 startOf(int i) { return {static_cast<float>(i % 100) * 0.1f, static_cast<float>(i / 100) * 0.01f, 0}; }
 engine::Vec3 targetOf(int i) { return startOf(i) + engine::Vec3{1, 0.5f, 0}; }
+constexpr float kTurn = 90;  // degrees about z, from 0
 
 class EmptyScenes {
 public:
@@ -54,23 +79,33 @@ const std::string& scenes() {
     return instance.path();
 }
 
+Request requestOf(const benchmark::State& state) { return static_cast<Request>(state.range(0)); }
+engine::Ease easeOf(const benchmark::State& state) { return static_cast<engine::Ease>(state.range(1)); }
+
 void perTween(benchmark::State& state) {
     state.counters["per_tween"] =
         benchmark::Counter(kTweens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetLabel(std::string(engine::easeName(static_cast<engine::Ease>(state.range(0)))));
+    state.SetLabel(std::string(infoOf(requestOf(state)).name) + ", " + std::string(engine::easeName(easeOf(state))));
 }
 
-// The engine with kTweens looping move tweens of one ease, all started.
+// The engine with kTweens tweens of one request and ease, all started.
 class EngineTweens {
 public:
-    explicit EngineTweens(engine::Ease kind) : engine_(config()) {
+    EngineTweens(Request request, engine::Ease kind) : engine_(config()) {
         engine_.boot(0);
+        const bool loops = infoOf(request).loops;
         for (int i = 0; i < kTweens; ++i) {
             engine::GameObject& o = engine_.createObject("o");
             o.setPosition(startOf(i));
-            engine_.tween(
-                o, engine::move(engine::Axes::all(targetOf(i))).time(passLength(i)).ease(kind).loop(engine::Loop::Loop),
-                0);
+            const engine::Vec3 to = targetOf(i);
+            engine::TweenRequest r;
+            switch (request) {
+                case Request::AllAxesLoop: r = engine::move(engine::Axes::all(to)).loop(engine::Loop::Loop); break;
+                case Request::OneAxisOnce: r = engine::move({.x = to.x}); break;
+                case Request::TwoAxesOnce: r = engine::move({.x = to.x, .y = to.y}); break;
+                case Request::TurnAboutZOnce: r = engine::rotate({.z = kTurn}); break;
+            }
+            engine_.tween(o, std::move(r).time(passLength(i, loops)).ease(kind), 0);
         }
         engine_.step(kFrame);  // every tween starts here
     }
@@ -87,91 +122,114 @@ private:
 };
 
 void EngineStep(benchmark::State& state) {
-    EngineTweens tweens(static_cast<engine::Ease>(state.range(0)));
+    EngineTweens tweens(requestOf(state), easeOf(state));
     for (auto _ : state) tweens.step();
     if (!tweens.allRunning()) state.SkipWithError("tweens ended");
     perTween(state);
 }
 
-// The engine's arithmetic for a looping pass, over plain arrays.
+// The engine's arithmetic for a pass over plain arrays: a loop's pass from its clock, a
+// one-shot's fraction held at its end.
 struct PlainTweens {
-    PlainTweens() {
+    explicit PlainTweens(bool loops) {
         for (int i = 0; i < kTweens; ++i) {
-            const engine::Vec3 from = startOf(i), to = targetOf(i);
-            fromX.push_back(from.x), fromY.push_back(from.y), fromZ.push_back(from.z);
-            toX.push_back(to.x), toY.push_back(to.y), toZ.push_back(to.z);
-            clock.push_back(0), length.push_back(passLength(i));
+            const engine::Vec3 a = startOf(i), b = targetOf(i);
+            from[0].push_back(a.x), from[1].push_back(a.y), from[2].push_back(a.z);
+            to[0].push_back(b.x), to[1].push_back(b.y), to[2].push_back(b.z);
+            clock.push_back(0), perSecond.push_back(1 / passLength(i, loops));
         }
-        x.resize(kTweens), y.resize(kTweens), z.resize(kTweens);
+        for (auto& v : value) v.resize(kTweens);
     }
-    std::vector<float> fromX, fromY, fromZ, toX, toY, toZ, x, y, z;
-    std::vector<double> clock, length;
+    std::array<std::vector<float>, 3> from, to, value;
+    std::vector<double> clock, perSecond;  // perSecond: 1 / the pass length, so that no step divides
 };
 
 // Always in line, so that the arrays stay in registers as they would in a loop written in place.
+template <int Values, bool Loops>
 [[gnu::always_inline]] inline void stepPlain(PlainTweens& t, engine::Ease kind) {
     for (std::size_t i = 0; i < kTweens; ++i) {
-        const double active = t.clock[i] += kFrame;
-        const double pass = std::floor((active + 1e-9) / t.length[i]);
-        const double within = active - pass * t.length[i];
-        const float e = engine::ease(kind, static_cast<float>(within / t.length[i]));
-        t.x[i] = t.fromX[i] + (t.toX[i] - t.fromX[i]) * e;
-        t.y[i] = t.fromY[i] + (t.toY[i] - t.fromY[i]) * e;
-        t.z[i] = t.fromZ[i] + (t.toZ[i] - t.fromZ[i]) * e;
+        const double passes = (t.clock[i] += kFrame) * t.perSecond[i] + (Loops ? 1e-9 : 0);
+        const double fraction = Loops ? passes - std::floor(passes) : std::min(passes, 1.0);
+        const float e = engine::ease(kind, static_cast<float>(fraction));
+        for (std::size_t a = 0; a < Values; ++a) t.value[a][i] = t.from[a][i] + (t.to[a][i] - t.from[a][i]) * e;
     }
-    benchmark::DoNotOptimize(t.x.data());
+    benchmark::DoNotOptimize(t.value[0].data());
     benchmark::ClobberMemory();
 }
 
+[[gnu::always_inline]] inline void stepPlain(PlainTweens& t, Request request, engine::Ease kind) {
+    switch (request) {
+        case Request::AllAxesLoop: return stepPlain<3, true>(t, kind);
+        case Request::OneAxisOnce:
+        case Request::TurnAboutZOnce: return stepPlain<1, false>(t, kind);
+        case Request::TwoAxesOnce: return stepPlain<2, false>(t, kind);
+    }
+}
+
 void PlainLoop(benchmark::State& state) {
-    const auto kind = static_cast<engine::Ease>(state.range(0));
-    PlainTweens t;
-    for (auto _ : state) stepPlain(t, kind);
+    const Request request = requestOf(state);
+    const engine::Ease kind = easeOf(state);
+    PlainTweens t(infoOf(request).loops);
+    for (auto _ : state) stepPlain(t, request, kind);
     perTween(state);
 }
 
-// The engine's step and the plain loop's in turn, a frame each, on the same ease: a slow moment
-// of the machine falls on both alike, so the ratio of their times holds steadier than that of
-// two runs apart.
+// The engine's step and the plain loop's in turn, a frame each, on the same request and ease: a
+// slow moment of the machine falls on both alike, so the ratio of their times holds steadier
+// than that of two runs apart.
 void EngineOverPlain(benchmark::State& state) {
-    const auto kind = static_cast<engine::Ease>(state.range(0));
-    EngineTweens tweens(kind);
-    PlainTweens plain;
+    const Request request = requestOf(state);
+    const engine::Ease kind = easeOf(state);
+    EngineTweens tweens(request, kind);
+    PlainTweens plain(infoOf(request).loops);
     using Clock = std::chrono::steady_clock;
     Clock::duration engineTime{}, plainTime{};
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         tweens.step();
         const Clock::time_point between = Clock::now();
-        stepPlain(plain, kind);
+        stepPlain(plain, request, kind);
         engineTime += between - start;
         plainTime += Clock::now() - between;
     }
     if (!tweens.allRunning()) state.SkipWithError("tweens ended");
     state.counters["engine_over_plain"] =
         static_cast<double>(engineTime.count()) / static_cast<double>(std::max(plainTime.count(), Clock::rep{1}));
-    state.SetLabel(std::string(engine::easeName(kind)));
+    state.SetLabel(std::string(infoOf(request).name) + ", " + std::string(engine::easeName(kind)));
 }
 
-using TweenyTween = tweeny::tween<float, float, float>;
+// tweeny's tween of `Values` floats from the first of `from` to the first of `to`.
+template <int Values>
+auto tweenyTween(const engine::Vec3& from, const engine::Vec3& to) {
+    if constexpr (Values == 1)
+        return tweeny::from(from.x).to(to.x);
+    else if constexpr (Values == 2)
+        return tweeny::from(from.x, from.y).to(to.x, to.y);
+    else
+        return tweeny::from(from.x, from.y, from.z).to(to.x, to.y, to.z);
+}
 
-template <class Easing>
+// A looping tweeny tween that is done starts again.
+template <int Values, class Easing>
 void stepTweeny(benchmark::State& state, Easing easing) {
-    std::vector<TweenyTween> tweens;
+    const bool loops = infoOf(requestOf(state)).loops;
+    using Tween = decltype(tweenyTween<Values>({}, {}));
+    std::vector<Tween> tweens;
     std::vector<float> steps;
     tweens.reserve(kTweens);
     for (int i = 0; i < kTweens; ++i) {
-        const engine::Vec3 from = startOf(i), to = targetOf(i);
-        const auto ms = static_cast<std::uint32_t>(passLength(i) * 1000);
-        tweens.push_back(tweeny::from(from.x, from.y, from.z).to(to.x, to.y, to.z).during(ms).via(easing));
-        steps.push_back(static_cast<float>(kFrame / passLength(i)));
+        const auto ms = static_cast<std::uint32_t>(passLength(i, loops) * 1000);
+        tweens.push_back(tweenyTween<Values>(startOf(i), targetOf(i)).during(ms).via(easing));
+        steps.push_back(static_cast<float>(kFrame / passLength(i, loops)));
     }
-    std::vector<engine::Vec3> out(kTweens);
+    std::vector<std::array<float, Values>> out(kTweens);
     for (auto _ : state) {
         for (std::size_t i = 0; i < kTweens; ++i) {
-            if (tweens[i].progress() >= 1) tweens[i].seek(0.0f, true);  // loop
-            const auto values = tweens[i].step(steps[i], true);
-            out[i] = {std::get<0>(values), std::get<1>(values), std::get<2>(values)};
+            if (loops && tweens[i].progress() >= 1) tweens[i].seek(0.0f, true);
+            if constexpr (Values == 1)
+                out[i][0] = tweens[i].step(steps[i], true);
+            else
+                std::apply([&](auto... v) { out[i] = {v...}; }, tweens[i].step(steps[i], true));
         }
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
@@ -179,38 +237,50 @@ void stepTweeny(benchmark::State& state, Easing easing) {
     perTween(state);
 }
 
-void Tweeny(benchmark::State& state) {
+template <int Values>
+void tweenyOfEase(benchmark::State& state) {
     using tweeny::easing;
-    switch (static_cast<engine::Ease>(state.range(0))) {
-        case engine::Ease::Linear:
-            return stepTweeny(state, easing::linear);
-        case engine::Ease::OutBounce:
-            return stepTweeny(state, easing::bounceOut);
-        case engine::Ease::OutBack:
-            return stepTweeny(state, easing::backOut);
-        case engine::Ease::InBack:
-            return stepTweeny(state, easing::backIn);
-        case engine::Ease::OutSine:
-            return stepTweeny(state, easing::sinusoidalOut);
-        case engine::Ease::OutElastic:
-            return stepTweeny(state, easing::elasticOut);
-        case engine::Ease::OutExpo:
-            return stepTweeny(state, easing::exponentialOut);
+    switch (easeOf(state)) {
+        case engine::Ease::Linear: return stepTweeny<Values>(state, easing::linear);
+        case engine::Ease::OutBounce: return stepTweeny<Values>(state, easing::bounceOut);
+        case engine::Ease::OutBack: return stepTweeny<Values>(state, easing::backOut);
+        case engine::Ease::InBack: return stepTweeny<Values>(state, easing::backIn);
+        case engine::Ease::OutSine: return stepTweeny<Values>(state, easing::sinusoidalOut);
+        case engine::Ease::OutElastic: return stepTweeny<Values>(state, easing::elasticOut);
+        case engine::Ease::OutExpo: return stepTweeny<Values>(state, easing::exponentialOut);
     }
 }
 
-void everyEase(benchmark::internal::Benchmark* b) {
-    for (int e = 0; e <= static_cast<int>(engine::Ease::OutExpo); ++e) b->Arg(e);
-    b->Unit(benchmark::kMillisecond);
+// tweeny with as many values as the request moves.
+void Tweeny(benchmark::State& state) {
+    switch (infoOf(requestOf(state)).values) {
+        case 1: return tweenyOfEase<1>(state);
+        case 2: return tweenyOfEase<2>(state);
+        default: return tweenyOfEase<3>(state);
+    }
 }
 
-BENCHMARK(EngineStep)->Apply(everyEase);
-BENCHMARK(PlainLoop)->Apply(everyEase);
-BENCHMARK(Tweeny)->Apply(everyEase);
-BENCHMARK(EngineOverPlain)->Apply(everyEase);
+// tweeny with one value, beside the requests that move more.
+void TweenyOneValue(benchmark::State& state) { tweenyOfEase<1>(state); }
 
-// The usual report, then per ease the engine's cost against the plain loop's and tweeny's, from
-// the median of the repeated runs (or the one run when there are no repetitions).
+void everyEase(benchmark::internal::Benchmark* b, bool onlyOfMoreValues) {
+    for (int r = 0; r < kRequests; ++r) {
+        if (onlyOfMoreValues && kRequestInfo[static_cast<std::size_t>(r)].values == 1) continue;
+        for (int e = 0; e <= static_cast<int>(engine::Ease::OutExpo); ++e) b->Args({r, e});
+    }
+    b->Unit(benchmark::kMillisecond)->Iterations(kFramesARun);
+}
+void everyRequest(benchmark::internal::Benchmark* b) { everyEase(b, false); }
+void requestsOfMoreValues(benchmark::internal::Benchmark* b) { everyEase(b, true); }
+
+BENCHMARK(EngineStep)->Apply(everyRequest);
+BENCHMARK(PlainLoop)->Apply(everyRequest);
+BENCHMARK(Tweeny)->Apply(everyRequest);
+BENCHMARK(TweenyOneValue)->Apply(requestsOfMoreValues);
+BENCHMARK(EngineOverPlain)->Apply(everyRequest);
+
+// The usual report, then per request and ease the engine's cost against the plain loop's and
+// tweeny's, from the median of the repeated runs (or the one run when there are no repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
@@ -219,10 +289,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median") continue;
-            auto& times = nanoseconds_[run.run_name.args];  // a row for every ease run any way
+            auto& times = nanoseconds_[argsOf(run.run_name.args)];  // a row for every case run any way
             const auto paired = run.counters.find("engine_over_plain");
             if (paired != run.counters.end())
-                pairedRatio_[run.run_name.args] = paired->second;
+                pairedRatio_[argsOf(run.run_name.args)] = paired->second;
             else
                 times[run.run_name.function_name] =
                     run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
@@ -233,27 +303,36 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\nns per tween        engine   plain  tweeny  engine/plain  engine/tweeny  in turn\n";
+        out << "\nns per tween                    engine   plain  tweeny tweeny1  engine/plain  engine/tweeny"
+               "  engine/tweeny1  in turn\n";
         for (const auto& [args, times] : nanoseconds_) {
             const auto at = [&times](const char* name) {
                 const auto found = times.find(name);
                 return found == times.end() ? 0.0 : found->second;
             };
+            const auto over = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+            const auto [request, ease] = args;
             const double engineNs = at("EngineStep"), plainNs = at("PlainLoop"), tweenyNs = at("Tweeny");
+            const double oneValueNs = infoOf(static_cast<Request>(request)).values == 1 ? tweenyNs : at("TweenyOneValue");
             const auto paired = pairedRatio_.find(args);
-            char line[128];
-            std::snprintf(line, sizeof line, "%-16s %9.2f %7.2f %7.2f %13.2f %14.2f %8.2f\n",
-                          std::string(engine::easeName(static_cast<engine::Ease>(std::stoi(args)))).c_str(), engineNs,
-                          plainNs, tweenyNs, plainNs > 0 ? engineNs / plainNs : 0.0,
-                          tweenyNs > 0 ? engineNs / tweenyNs : 0.0,
-                          paired == pairedRatio_.end() ? 0.0 : paired->second);
+            char line[200];
+            std::snprintf(line, sizeof line, "%-14s %-12s %9.2f %7.2f %7.2f %7.2f %13.2f %14.2f %15.2f %8.2f\n",
+                          infoOf(static_cast<Request>(request)).name,
+                          std::string(engine::easeName(static_cast<engine::Ease>(ease))).c_str(), engineNs, plainNs,
+                          tweenyNs, oneValueNs, over(engineNs, plainNs), over(engineNs, tweenyNs),
+                          over(engineNs, oneValueNs), paired == pairedRatio_.end() ? 0.0 : paired->second);
             out << line;
         }
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> nanoseconds_;  // by ease, then by way
-    std::map<std::string, double> pairedRatio_;                         // by ease
+    using Args = std::pair<int, int>;  // request, ease
+    static Args argsOf(const std::string& text) {
+        const std::size_t slash = text.find('/');
+        return {std::stoi(text.substr(0, slash)), std::stoi(text.substr(slash + 1))};
+    }
+    std::map<Args, std::map<std::string, double>> nanoseconds_;  // by request and ease, then by way
+    std::map<Args, double> pairedRatio_;
 };
 
 }  // namespace

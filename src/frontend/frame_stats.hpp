@@ -69,6 +69,8 @@ public:
     void setRasterCounter(Counter counter) { counters_[kRaster] = std::move(counter); }
 
     std::uint64_t frames() const { return frames_; }
+    // From `started` to the end of the first frame; below 0 before it.
+    double startUpMs() const { return startUpMs_; }
     const LogHistogram& intervals() const { return intervals_; }
     const FrameSample& slowest() const { return slowest_; }
     std::string report() const;
