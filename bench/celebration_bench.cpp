@@ -1,10 +1,11 @@
 // A station's celebration drawn headless, as the window draws it: the station played by the
 // autoplay up to its cheer, then each frame of the five bursts stepped and painted by the software
 // renderer into a 1280x720 picture. Reports the median, 99th percentile and slowest frame in CPU
-// time, the allocations of painting a frame (at malloc, C++ and SDL's own), and the art rasterised during
-// the celebration (none, when the scene's first picture made it all). Of the game's nineteen
-// celebrations, timed so one by one, the heaviest is the front-parts station's once the engine is
-// lowered in, with the most parts on screen; the frame station's, one of the lightest, is beside it.
+// time, the allocations of painting a frame (at malloc, C++ and SDL's own), and the art
+// rasterised during the celebration (none, when the scene's first picture made it all). Of the
+// game's nineteen celebrations, timed so one by one, the heaviest is the front-parts station's
+// once the engine is lowered in, with the most parts on screen; the frame station's, one of the
+// lightest, is beside it.
 
 #include <algorithm>
 #include <ctime>
@@ -98,6 +99,9 @@ void BM_Celebration(benchmark::State& state) {
     state.counters["rasterisations"] = static_cast<double>(rasterised) / static_cast<double>(state.iterations());
     state.SetLabel(celebration.name);
 }
-BENCHMARK(BM_Celebration)->Unit(benchmark::kMillisecond)->Iterations(3)->DenseRange(0, static_cast<int>(std::size(kCelebrations)) - 1);
+BENCHMARK(BM_Celebration)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->DenseRange(0, static_cast<int>(std::size(kCelebrations)) - 1);
 
 }  // namespace

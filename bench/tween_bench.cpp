@@ -303,7 +303,7 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\nns per tween                    engine   plain  tweeny tweeny1  engine/plain  engine/tweeny"
+        out << "\nns per tween                   engine   plain  tweeny tweeny1  engine/plain  engine/tweeny"
                "  engine/tweeny1  in turn\n";
         for (const auto& [args, times] : nanoseconds_) {
             const auto at = [&times](const char* name) {
@@ -313,13 +313,13 @@ public:
             const auto over = [](double a, double b) { return b > 0 ? a / b : 0.0; };
             const auto [request, ease] = args;
             const double engineNs = at("EngineStep"), plainNs = at("PlainLoop"), tweenyNs = at("Tweeny");
-            const double oneValueNs = infoOf(static_cast<Request>(request)).values == 1 ? tweenyNs : at("TweenyOneValue");
+            const RequestInfo& info = infoOf(static_cast<Request>(request));
+            const double oneValueNs = info.values == 1 ? tweenyNs : at("TweenyOneValue");
             const auto paired = pairedRatio_.find(args);
             char line[200];
-            std::snprintf(line, sizeof line, "%-14s %-12s %9.2f %7.2f %7.2f %7.2f %13.2f %14.2f %15.2f %8.2f\n",
-                          infoOf(static_cast<Request>(request)).name,
-                          std::string(engine::easeName(static_cast<engine::Ease>(ease))).c_str(), engineNs, plainNs,
-                          tweenyNs, oneValueNs, over(engineNs, plainNs), over(engineNs, tweenyNs),
+            std::snprintf(line, sizeof line, "%-14s %-14s %7.2f %7.2f %7.2f %7.2f %13.2f %14.2f %15.2f %8.2f\n",
+                          info.name, std::string(engine::easeName(static_cast<engine::Ease>(ease))).c_str(), engineNs,
+                          plainNs, tweenyNs, oneValueNs, over(engineNs, plainNs), over(engineNs, tweenyNs),
                           over(engineNs, oneValueNs), paired == pairedRatio_.end() ? 0.0 : paired->second);
             out << line;
         }

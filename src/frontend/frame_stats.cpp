@@ -153,8 +153,8 @@ std::string FrameStats::report() const {
                      phasesOf(s, phaseMarked_).c_str());
         const double median = intervals_.percentile(0.5);
         text += line("    %.1f times the median interval, %.1f times the median of the scene's first %zu frames\n",
-                     median > 0 ? s.intervalMs / median : 0.0, slowest.medianMs > 0 ? s.intervalMs / slowest.medianMs : 0.0,
-                     slowest.frames);
+                     median > 0 ? s.intervalMs / median : 0.0,
+                     slowest.medianMs > 0 ? s.intervalMs / slowest.medianMs : 0.0, slowest.frames);
         text += "  scene switches, slowest of a scene's first second, ms (into scene):";
         for (const Switch& into : byScene)
             if (into.frames > 0) text += line(" %.1f (%d)", into.worst.intervalMs, into.worst.scene);
