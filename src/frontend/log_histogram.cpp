@@ -1,7 +1,7 @@
 #include "frontend/log_histogram.hpp"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 namespace frontend {
 namespace {
@@ -11,11 +11,23 @@ namespace {
 // each under 1/64 of its lower edge wide, so the step's middle is within 1/128 of any value in it.
 constexpr int kStepBits = 6;
 constexpr int kShift = 52 - kStepBits;
+constexpr int kExponentBias = 1023, kOctaves = 20;  // 2^-20 to 2^20 in steps, the rest in two buckets
 constexpr double kLowest = 0x1p-20, kHighest = 0x1p20;
-const std::uint64_t kFirst = std::bit_cast<std::uint64_t>(kLowest) >> kShift;
-const std::uint64_t kEnd = std::bit_cast<std::uint64_t>(kHighest) >> kShift;
+constexpr std::uint64_t kFirst = std::uint64_t{kExponentBias - kOctaves} << kStepBits;
+constexpr std::uint64_t kEnd = std::uint64_t{kExponentBias + kOctaves} << kStepBits;
 
-double edge(std::uint64_t step) { return std::bit_cast<double>(step << kShift); }
+std::uint64_t stepOf(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits >> kShift;
+}
+
+double edge(std::uint64_t step) {
+    const std::uint64_t bits = step << kShift;
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 }  // namespace
 
@@ -26,7 +38,7 @@ void LogHistogram::add(double value) {
     if (value >= kHighest)
         bucket = buckets_.size() - 1;
     else if (value >= kLowest)
-        bucket = (std::bit_cast<std::uint64_t>(value) >> kShift) - kFirst + 1;
+        bucket = static_cast<std::size_t>(stepOf(value) - kFirst) + 1;
     ++buckets_[bucket];
     min_ = count_ ? std::min(min_, value) : value;
     max_ = count_ ? std::max(max_, value) : value;

@@ -158,10 +158,13 @@ struct Session {
             shown = true;
             debugOverlay.framePresented(realDt);
         }
-        if (hooks.stats && shows && !lifecycle.paused())
-            hooks.stats->endFrame(engine.now(), engine.sceneIndex());
-        else if (hooks.stats)
-            hooks.stats->leaveOut();
+        if (hooks.stats) {
+            // A paused window keeps to a few frames a second on purpose; a hidden one shows none.
+            if (shows && !lifecycle.paused())
+                hooks.stats->endFrame(engine.now(), engine.sceneIndex());
+            else
+                hooks.stats->leaveOut();
+        }
         if (pauseCard.quitChosen() || (hooks.stop && hooks.stop())) running = false;
     }
 
@@ -201,7 +204,7 @@ struct Session {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             host::waitForNextFrame(budget - spent);
             mark(FramePhase::Wait);
-            if (hooks.stats && lifecycle.paused()) hooks.stats->leaveOut();  // its frames come slowly on purpose
+            if (hooks.stats && lifecycle.paused()) hooks.stats->leaveOut();
         }
     }
 };

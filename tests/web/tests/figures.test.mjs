@@ -60,9 +60,10 @@ test('a first load downloads at most 4 MB gzipped and shows its first frame with
   assert.ok(firstFrame <= LONGEST_FIRST_FRAME, `the first frame came after ${firstFrame.toFixed(0)} ms`);
 });
 
-// The game's own --stats report, printed at its exit: "  total   p50   p99   max" in ms.
+// The game's own --stats report, printed at its exit: "  interval   p50   p99   max" in ms, from
+// one presented frame to the next.
 function frameTimes(lines) {
-  const row = lines.find((line) => /^\s*total\s/.test(line));
+  const row = lines.find((line) => /^\s*interval\s/.test(line));
   assert.ok(row, `no frame times in the stats report:\n${lines.join('\n')}`);
   const [p50, p99, max] = row.trim().split(/\s+/).slice(1).map(Number);
   return { p50, p99, max };
@@ -78,6 +79,6 @@ test(`frame times over ${WINDOW_SECONDS} s of autoplay in the window`, async (t)
   assert.ok(start >= 0, 'the game printed no stats report');
   for (const line of report.slice(start)) t.diagnostic(line);
   const { p50, p99, max } = frameTimes(report.slice(start));
-  t.diagnostic(`frame total p50 ${p50} ms, p99 ${p99} ms, max ${max} ms (budget ${FRAME_BUDGET.toFixed(1)} ms)`);
+  t.diagnostic(`frame interval p50 ${p50} ms, p99 ${p99} ms, max ${max} ms (budget ${FRAME_BUDGET.toFixed(1)} ms)`);
   game.assertNoErrors();
 });
