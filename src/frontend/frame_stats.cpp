@@ -121,9 +121,13 @@ std::string FrameStats::report() const {
         return text + line("  peak memory %.1f MB\n", host::peakMemoryMegabytes());
     }
 
-    text += "  frame to frame ms       p50       p99       max\n";
+    // Headless frames take well under a millisecond.
+    const bool inMicroseconds = intervals_.percentile(0.5) < 0.1;
+    const double scale = inMicroseconds ? 1000 : 1;
+    text += line("  frame to frame %s       p50       p99       max\n", inMicroseconds ? "us" : "ms");
     auto row = [&](const char* name, const LogHistogram& h) {
-        text += line("  %-17s %9.3f %9.3f %9.3f\n", name, h.percentile(0.5), h.percentile(0.99), h.max());
+        text += line("  %-17s %9.3f %9.3f %9.3f\n", name, h.percentile(0.5) * scale, h.percentile(0.99) * scale,
+                     h.max() * scale);
     };
     row("interval", intervals_);
     for (std::size_t p = 0; p < kFramePhases; ++p)
