@@ -16,7 +16,7 @@ double msBetween(FrameStats::Clock::time_point from, FrameStats::Clock::time_poi
 }
 
 std::string line(const char* format, auto... values) {
-    char buffer[200];
+    char buffer[256];
     std::snprintf(buffer, sizeof buffer, format, values...);
     return buffer;
 }
@@ -94,7 +94,7 @@ void FrameStats::watchSwitch(const FrameSample& sample, bool switched) {
         watch_ = {};
         watch_.frameOfSwitch = sample.frame;
         watching_ = true;
-    } else if (!watching_ || watch_.count == watch_.intervals.size()) {
+    } else if (!watching_) {
         return;
     }
     watch_.intervals[watch_.count++] = static_cast<float>(sample.intervalMs);
@@ -107,7 +107,7 @@ void FrameStats::watchSwitch(const FrameSample& sample, bool switched) {
 
 void FrameStats::settle(const SwitchWatch& watch, std::vector<Switch>& byScene, Switch& slowest) {
     const Switch done{watch.worst, watch.worst.frame - watch.frameOfSwitch, watch.median(), watch.count};
-    const auto scene = static_cast<std::size_t>(std::max(done.worst.scene, 0));
+    const auto scene = static_cast<std::size_t>(done.worst.scene);
     if (byScene.size() <= scene) byScene.resize(scene + 1);
     if (done.worst.intervalMs > byScene[scene].worst.intervalMs) byScene[scene] = done;
     if (done.worst.intervalMs > slowest.worst.intervalMs) slowest = done;
