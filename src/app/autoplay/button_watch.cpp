@@ -48,9 +48,9 @@ void ButtonWatch::update(const engine::Engine& engine) {
     const bool joiningLate = firstLook_ && engine.frame() != engine.sceneLoadFrame();
     firstLook_ = false;
     auto before = history_.cbegin();
-    for (const auto& owned : engine.objects()) {
+    for (engine::GameObject* owned : buttonObjects(engine)) {
         engine::GameObject& object = *owned;
-        if (!object.button || object.dying()) continue;
+        if (object.dying()) continue;
         const engine::Vec3 point = tapPoint(object);
         const bool tappable = object.button->enabled && object.hitBy({point.x, point.y});
         while (before != history_.cend() && before->object < object.id()) ++before;
@@ -75,6 +75,16 @@ void ButtonWatch::update(const engine::Engine& engine) {
             {&object, point, tappable, h.seenUntappable, h.onWhenJoined, h.tappableSince, h.steadySince});
     }
     history_.swap(seen_);  // a button not seen on this look is forgotten
+}
+
+const std::vector<engine::GameObject*>& ButtonWatch::buttonObjects(const engine::Engine& engine) {
+    if (buttonObjectsOf_ != engine.compositionVersion()) {
+        buttonObjectsOf_ = engine.compositionVersion();
+        buttonObjects_.clear();
+        for (const auto& object : engine.objects())
+            if (object->button) buttonObjects_.push_back(object.get());
+    }
+    return buttonObjects_;
 }
 
 bool ButtonWatch::ready(const engine::Engine& engine, const WatchedButton& button, double seconds) const {

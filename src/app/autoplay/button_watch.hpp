@@ -4,6 +4,7 @@
 // (or it was on already when the autoplay joined the scene midway), and how long it has stood still.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/game_object.hpp"
@@ -49,10 +50,16 @@ private:
         double steadySince = 0;
     };
 
+    const std::vector<engine::GameObject*>& buttonObjects(const engine::Engine& engine);
+
     // The buttons of the last look, in creation order (so by rising id), and those of this one.
     std::vector<History> history_, seen_;
     std::vector<WatchedButton> buttons_;
     bool firstLook_ = true;
+    // The objects with a button, in creation order: buttons come only with the scene's objects, so
+    // the list holds while no object comes or goes.
+    std::vector<engine::GameObject*> buttonObjects_;
+    std::optional<std::uint64_t> buttonObjectsOf_;
 };
 
 }  // namespace app::autoplay
