@@ -52,8 +52,8 @@ public:
         expectKeys(root, kRoot, {"camera", "background", "objects"});
         SceneData scene;
         scene.file = file_;
-        if (root.contains("camera")) scene.camera = camera(root["camera"], At(kRoot, "camera"));
-        if (root.contains("background")) scene.background = colour(root["background"], At(kRoot, "background"));
+        if (const json* v = field(root, "camera")) scene.camera = camera(*v, At(kRoot, "camera"));
+        if (const json* v = field(root, "background")) scene.background = colour(*v, At(kRoot, "background"));
         const json& objects = member(root, "objects", kRoot);
         if (!objects.is_array()) fail(At(kRoot, "objects"), "expected an array of objects");
         for (std::size_t i = 0; i < objects.size(); ++i)
@@ -63,9 +63,16 @@ public:
     }
 
 private:
+    // The value of `key` in the object `j`, or none: one look-up where contains() and [] take two.
+    static const json* field(const json& j, std::string_view key) {
+        const auto it = j.find(key);
+        return it == j.end() ? nullptr : &*it;
+    }
+
     const json& member(const json& j, const char* key, const At& path) const {
-        if (!j.contains(key)) fail(path, std::string("missing \"") + key + "\"");
-        return j[key];
+        const json* value = field(j, key);
+        if (!value) fail(path, std::string("missing \"") + key + "\"");
+        return *value;
     }
 
     void expectKeys(const json& j, const At& path, std::initializer_list<const char*> keys) const {
@@ -141,8 +148,8 @@ private:
         if (!j.is_object()) fail(path, "expected an object");
         expectKeys(j, path, {"position", "size"});
         Camera c;
-        if (j.contains("position")) c.position = vec3(j["position"], At(path, "position"));
-        if (j.contains("size")) c.orthographicSize = number(j["size"], At(path, "size"));
+        if (const json* v = field(j, "position")) c.position = vec3(*v, At(path, "position"));
+        if (const json* v = field(j, "size")) c.orthographicSize = number(*v, At(path, "size"));
         if (c.orthographicSize <= 0) fail(At(path, "size"), "expected a size above 0");
         return c;
     }
@@ -150,15 +157,15 @@ private:
     Sprite sprite(const json& j, const At& path) const {
         expectKeys(j, path, {"collection", "name", "size", "pivot", "colour", "order"});
         Sprite s;
-        if (j.contains("collection")) s.collection = text(j["collection"], At(path, "collection"));
-        if (j.contains("name")) s.name = text(j["name"], At(path, "name"));
-        if (j.contains("size")) s.size = vec2(j["size"], At(path, "size"));
-        if (j.contains("pivot")) s.pivot = vec2(j["pivot"], At(path, "pivot"));
-        if (j.contains("colour")) s.colour = colour(j["colour"], At(path, "colour"));
-        if (j.contains("order")) {
-            if (!j["order"].is_number_integer()) fail(At(path, "order"), "expected a whole number");
-            if (!isInt(j["order"])) fail(At(path, "order"), "expected a whole number from -2147483648 to 2147483647");
-            s.order = j["order"].get<int>();
+        if (const json* v = field(j, "collection")) s.collection = text(*v, At(path, "collection"));
+        if (const json* v = field(j, "name")) s.name = text(*v, At(path, "name"));
+        if (const json* v = field(j, "size")) s.size = vec2(*v, At(path, "size"));
+        if (const json* v = field(j, "pivot")) s.pivot = vec2(*v, At(path, "pivot"));
+        if (const json* v = field(j, "colour")) s.colour = colour(*v, At(path, "colour"));
+        if (const json* order = field(j, "order")) {
+            if (!order->is_number_integer()) fail(At(path, "order"), "expected a whole number");
+            if (!isInt(*order)) fail(At(path, "order"), "expected a whole number from -2147483648 to 2147483647");
+            s.order = order->get<int>();
         }
         if (s.size.x < 0 || s.size.y < 0) fail(At(path, "size"), "expected sizes of 0 or more");
         if (collections_ && !s.collection.empty() && !collections_->contains(s.collection, s.name))
@@ -170,9 +177,9 @@ private:
         expectKeys(j, path, {"clip", "loop", "playOnStart", "volume"});
         SoundSource s;
         s.clip = contentPath(member(j, "clip", path), At(path, "clip"));
-        if (j.contains("loop")) s.loop = flag(j["loop"], At(path, "loop"));
-        if (j.contains("playOnStart")) s.playOnStart = flag(j["playOnStart"], At(path, "playOnStart"));
-        if (j.contains("volume")) s.volume = fraction(j["volume"], At(path, "volume"));
+        if (const json* v = field(j, "loop")) s.loop = flag(*v, At(path, "loop"));
+        if (const json* v = field(j, "playOnStart")) s.playOnStart = flag(*v, At(path, "playOnStart"));
+        if (const json* v = field(j, "volume")) s.volume = fraction(*v, At(path, "volume"));
         return s;
     }
 
@@ -180,7 +187,7 @@ private:
         expectKeys(j, path, {"preset", "playOnStart"});
         ParticleSystem p;
         p.preset = text(member(j, "preset", path), At(path, "preset"));
-        if (j.contains("playOnStart")) p.playOnStart = flag(j["playOnStart"], At(path, "playOnStart"));
+        if (const json* v = field(j, "playOnStart")) p.playOnStart = flag(*v, At(path, "playOnStart"));
         if (!isParticlePreset(p.preset)) fail(At(path, "preset"), "unknown particle preset '" + p.preset + "'");
         return p;
     }
@@ -189,17 +196,17 @@ private:
         expectKeys(j, path, {"size", "offset"});
         BoxCollider c;
         // A collider of no size is a button that a step makes tappable later.
-        if (j.contains("size")) c.size = vec2(j["size"], At(path, "size"));
+        if (const json* v = field(j, "size")) c.size = vec2(*v, At(path, "size"));
         if (c.size.x < 0 || c.size.y < 0) fail(At(path, "size"), "expected sizes of 0 or more");
-        if (j.contains("offset")) c.offset = vec2(j["offset"], At(path, "offset"));
+        if (const json* v = field(j, "offset")) c.offset = vec2(*v, At(path, "offset"));
         return c;
     }
 
     Button button(const json& j, const At& path) const {
         expectKeys(j, path, {"enabled", "target", "method", "hold"});
         Button b;
-        if (j.contains("enabled")) b.enabled = flag(j["enabled"], At(path, "enabled"));
-        if (j.contains("hold")) b.hold = number(j["hold"], At(path, "hold"));
+        if (const json* v = field(j, "enabled")) b.enabled = flag(*v, At(path, "enabled"));
+        if (const json* v = field(j, "hold")) b.hold = number(*v, At(path, "hold"));
         if (!(b.hold >= 0)) fail(At(path, "hold"), "expected seconds of 0 or more");
         b.target = text(member(j, "target", path), At(path, "target"));
         b.method = text(member(j, "method", path), At(path, "method"));
@@ -209,19 +216,19 @@ private:
     CanvasImage image(const json& j, const At& path) const {
         expectKeys(j, path, {"texture", "size"});
         CanvasImage i;
-        if (j.contains("texture")) i.texture = contentPath(j["texture"], At(path, "texture"));
-        if (j.contains("size")) i.size = positiveSize(j["size"], At(path, "size"));
+        if (const json* v = field(j, "texture")) i.texture = contentPath(*v, At(path, "texture"));
+        if (const json* v = field(j, "size")) i.size = positiveSize(*v, At(path, "size"));
         return i;
     }
 
     CanvasText label(const json& j, const At& path) const {
         expectKeys(j, path, {"text", "fontSize", "colour", "size"});
         CanvasText t;
-        if (j.contains("text")) t.text = text(j["text"], At(path, "text"));
-        if (j.contains("fontSize")) t.fontSize = number(j["fontSize"], At(path, "fontSize"));
+        if (const json* v = field(j, "text")) t.text = text(*v, At(path, "text"));
+        if (const json* v = field(j, "fontSize")) t.fontSize = number(*v, At(path, "fontSize"));
         if (t.fontSize <= 0) fail(At(path, "fontSize"), "expected a size above 0");
-        if (j.contains("colour")) t.colour = colour(j["colour"], At(path, "colour"));
-        if (j.contains("size")) t.size = positiveSize(j["size"], At(path, "size"));
+        if (const json* v = field(j, "colour")) t.colour = colour(*v, At(path, "colour"));
+        if (const json* v = field(j, "size")) t.size = positiveSize(*v, At(path, "size"));
         return t;
     }
 
@@ -237,9 +244,9 @@ private:
             const auto [first, fresh] = controllers_.emplace(b.type, path.str());
             if (!fresh) fail(path, "a second '" + b.type + "' in this scene; the first is at " + first->second);
         }
-        if (j.contains("settings")) {
-            if (!j["settings"].is_object()) fail(At(path, "settings"), "expected an object");
-            b.settings = j["settings"];
+        if (const json* settings = field(j, "settings")) {
+            if (!settings->is_object()) fail(At(path, "settings"), "expected an object");
+            b.settings = *settings;
         }
         Settings settings(b.settings, file_, At(path, "settings").str());
         instance->configure(settings);
@@ -250,10 +257,11 @@ private:
     template <class T>
     void component(const json& j, const char* key, const At& path, std::optional<T>& out,
                    T (Reader::*read)(const json&, const At&) const) const {
-        if (!j.contains(key)) return;
+        const json* value = field(j, key);
+        if (!value) return;
         const At at(path, key);
-        if (!j[key].is_object()) fail(at, "expected an object");
-        out = (this->*read)(j[key], at);
+        if (!value->is_object()) fail(at, "expected an object");
+        out = (this->*read)(*value, at);
     }
 
     ObjectData object(const json& j, const At& path, int depth) {
@@ -267,15 +275,15 @@ private:
         o.name = text(member(j, "name", path), At(path, "name"));
         if (o.name.empty()) fail(At(path, "name"), "expected a name");
         if (!names_.insert(o.name).second) fail(At(path, "name"), "duplicate object name '" + o.name + "'");
-        if (j.contains("position")) o.position = vec3(j["position"], At(path, "position"));
-        if (j.contains("rotation"))
-            o.rotation = j["rotation"].is_number() ? Vec3{0, 0, number(j["rotation"], At(path, "rotation"))}
-                                                   : vec3(j["rotation"], At(path, "rotation"));
-        if (j.contains("scale")) {
-            o.scale = vec3(j["scale"], At(path, "scale"));
-            if (j["scale"].size() == 2) o.scale.z = 1;
+        if (const json* v = field(j, "position")) o.position = vec3(*v, At(path, "position"));
+        if (const json* rotation = field(j, "rotation"))
+            o.rotation = rotation->is_number() ? Vec3{0, 0, number(*rotation, At(path, "rotation"))}
+                                               : vec3(*rotation, At(path, "rotation"));
+        if (const json* scale = field(j, "scale")) {
+            o.scale = vec3(*scale, At(path, "scale"));
+            if (scale->size() == 2) o.scale.z = 1;
         }
-        if (j.contains("active")) o.active = flag(j["active"], At(path, "active"));
+        if (const json* v = field(j, "active")) o.active = flag(*v, At(path, "active"));
         component(j, "sprite", path, o.sprite, &Reader::sprite);
         component(j, "sound", path, o.sound, &Reader::sound);
         component(j, "particles", path, o.particles, &Reader::particles);
@@ -283,8 +291,8 @@ private:
         component(j, "button", path, o.button, &Reader::button);
         component(j, "image", path, o.image, &Reader::image);
         component(j, "text", path, o.text, &Reader::label);
-        if (j.contains("behaviours")) {
-            const json& list = j["behaviours"];
+        if (const json* behaviours = field(j, "behaviours")) {
+            const json& list = *behaviours;
             if (!list.is_array()) fail(At(path, "behaviours"), "expected an array");
             std::set<std::string> types;
             for (std::size_t i = 0; i < list.size(); ++i) {
@@ -293,8 +301,8 @@ private:
                     fail(At(At(path, "behaviours"), i), "duplicate behaviour '" + o.behaviours.back().type + "'");
             }
         }
-        if (j.contains("children")) {
-            const json& list = j["children"];
+        if (const json* children = field(j, "children")) {
+            const json& list = *children;
             if (!list.is_array()) fail(At(path, "children"), "expected an array");
             for (std::size_t i = 0; i < list.size(); ++i)
                 o.children.push_back(object(list[i], At(At(path, "children"), i), depth + 1));
