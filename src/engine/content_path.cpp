@@ -7,15 +7,28 @@
 
 namespace engine {
 
+namespace fs = std::filesystem;
+
 void checkResolvesInside(const std::string& folder, const std::string& file) {
-    namespace fs = std::filesystem;
+    ResolvedFolder(folder).checkResolvesInside(file);
+}
+
+ResolvedFolder::ResolvedFolder(std::string folder) : folder_(std::move(folder)) {
     std::error_code error;
-    const fs::path place = fs::weakly_canonical(folder, error);
-    if (error) return;  // the folder cannot be read: the file's own reader says so
-    const fs::path resolved = fs::weakly_canonical(file, error);
+    place_ = fs::weakly_canonical(folder_, error);
+    if (error) place_.clear();
+}
+
+void ResolvedFolder::checkResolvesInside(const std::string& file) const {
+    if (place_.empty()) return;  // the folder cannot be read: the file's own reader says so
+    std::error_code error;
+    const fs::path path(file);
+    const bool straightInside = path.parent_path() == folder_ && path.filename() != "." && path.filename() != "..";
+    if (straightInside && fs::symlink_status(path, error).type() != fs::file_type::symlink && !error) return;
+    const fs::path resolved = fs::weakly_canonical(path, error);
     if (error) return;
-    const auto [inFolder, inFile] = std::mismatch(place.begin(), place.end(), resolved.begin(), resolved.end());
-    if (inFolder != place.end()) throw SceneError(file, "", "leads to " + resolved.string() + ", outside " + folder);
+    const auto [inFolder, inFile] = std::mismatch(place_.begin(), place_.end(), resolved.begin(), resolved.end());
+    if (inFolder != place_.end()) throw SceneError(file, "", "leads to " + resolved.string() + ", outside " + folder_);
 }
 
 }  // namespace engine

@@ -20,4 +20,17 @@ inline bool insideContent(const std::string& path) {
 // the folder's own resolved place.
 void checkResolvesInside(const std::string& folder, const std::string& file);
 
+// The same check for the many files of one folder (the scene files, read at every load): the
+// folder is resolved once, and a file straight inside it that is no link needs no resolving,
+// where resolving a path reads every link along it.
+class ResolvedFolder {
+public:
+    explicit ResolvedFolder(std::string folder);
+    void checkResolvesInside(const std::string& file) const;
+
+private:
+    std::string folder_;
+    std::filesystem::path place_;  // empty when the folder cannot be resolved
+};
+
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "engine/content_path.hpp"
 #include "engine/particles.hpp"
 #include "engine/scene_error.hpp"
 #include "engine/step_abort.hpp"
@@ -80,7 +79,8 @@ private:
 
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)), scenesPlace_(config_.scenesFolder), random_(config_.seed) {
     sceneTable_ = loadSceneTable(config_.scenesFolder);
 }
 
@@ -102,7 +102,7 @@ SceneData Engine::readScene(int index) const {
     if (!std::filesystem::exists(file, error) && !error)  // the entry is at fault, not a file
         throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes/" + std::to_string(index),
                          "names " + name + ", which is not in the folder");
-    checkResolvesInside(config_.scenesFolder, file);
+    scenesPlace_.checkResolvesInside(file);
     return sceneFiles_.load(file, config_.registry, &config_.collections);
 }
 

@@ -28,6 +28,7 @@
 #include "engine/behaviour.hpp"
 #include "engine/behaviour_registry.hpp"
 #include "engine/camera.hpp"
+#include "engine/content_path.hpp"
 #include "engine/function_ref.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
@@ -238,6 +239,7 @@ private:
 
     EngineConfig config_;
     std::vector<std::string> sceneTable_;
+    ResolvedFolder scenesPlace_;
     mutable SceneCache sceneFiles_;
     SceneData scene_;
     int sceneIndex_ = -1;

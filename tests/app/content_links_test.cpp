@@ -13,9 +13,10 @@
 
 namespace {
 
-std::string refusal(const std::string& folder, const std::string& file) {
+template <class Check>
+std::string refusal(Check check) {
     try {
-        engine::checkResolvesInside(folder, file);
+        check();
     } catch (const engine::SceneError& e) {
         return e.what();
     }
@@ -37,19 +38,26 @@ TEST(ContentLinks, OnlyFilesResolvingInsideTheFolderAreRead) {
     const std::string content = (dir / "content").string(), resolvedOutside = fs::canonical(outside).string();
     const struct {
         const char* what;
-        std::string file, line;
+        std::string file;
+        bool refused;
     } cases[] = {
-        {"a plain file", content + "/scenes/a.json", ""},
-        {"a link to a file inside", content + "/scenes/in.json", ""},
-        {"a file yet to be made", content + "/scenes/new.json", ""},
-        {"a link to a file outside", content + "/scenes/out.json",
-         content + "/scenes/out.json: /: leads to " + resolvedOutside + "/b.json, outside " + content},
-        {"a file of a folder linked outside", content + "/art/b.json",
-         content + "/art/b.json: /: leads to " + resolvedOutside + "/b.json, outside " + content},
-        {"a climb out by ..", content + "/scenes/../../outside/b.json",
-         content + "/scenes/../../outside/b.json: /: leads to " + resolvedOutside + "/b.json, outside " + content},
+        {"a plain file", content + "/scenes/a.json", false},
+        {"a link to a file inside", content + "/scenes/in.json", false},
+        {"a file yet to be made", content + "/scenes/new.json", false},
+        {"a link to a file outside", content + "/scenes/out.json", true},
+        {"a file of a folder linked outside", content + "/art/b.json", true},
+        {"a climb out by ..", content + "/scenes/../../outside/b.json", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(refusal(content, c.file), c.line) << c.what;
+    // A folder resolved once takes a shorter way to a file straight inside it: the same answers.
+    const std::string scenes = content + "/scenes";
+    const engine::ResolvedFolder resolvedScenes(scenes);
+    for (const auto& c : cases) {
+        const auto line = [&](const std::string& folder) {
+            return c.refused ? c.file + ": /: leads to " + resolvedOutside + "/b.json, outside " + folder : "";
+        };
+        EXPECT_EQ(refusal([&] { engine::checkResolvesInside(content, c.file); }), line(content)) << c.what;
+        EXPECT_EQ(refusal([&] { resolvedScenes.checkResolvesInside(c.file); }), line(scenes)) << c.what;
+    }
 }
 
 }  // namespace
