@@ -93,7 +93,7 @@ Engine::~Engine() {
         for (auto& b : object->behaviours_) runStep("destroy", [&] { b->onDestroy(); });
 }
 
-SceneData Engine::readScene(int index) const {
+std::string Engine::sceneFile(int index) const {
     if (index < 0 || index >= sceneCount())
         throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes", "no scene with build index " + std::to_string(index));
     const std::string& name = sceneTable_[static_cast<std::size_t>(index)];
@@ -103,11 +103,15 @@ SceneData Engine::readScene(int index) const {
         throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes/" + std::to_string(index),
                          "names " + name + ", which is not in the folder");
     scenesPlace_.checkResolvesInside(file);
-    return sceneFiles_.load(file, config_.registry, &config_.collections);
+    return file;
+}
+
+SceneData Engine::readScene(int index) const {
+    return sceneFiles_.load(sceneFile(index), config_.registry, &config_.collections);
 }
 
 void Engine::checkScenes() const {
-    for (int i = 0; i < sceneCount(); ++i) readScene(i);
+    for (int i = 0; i < sceneCount(); ++i) sceneFiles_.check(sceneFile(i), config_.registry, &config_.collections);
 }
 
 void Engine::boot(int firstScene) {

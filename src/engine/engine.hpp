@@ -206,6 +206,7 @@ private:
     };
 
     GameObject* tryFindId(ObjectId id) const;
+    std::string sceneFile(int index) const;  // the table's file of the scene; throws SceneError
     void instantiate(const SceneData& scene, bool persistentOnly);
     GameObject& instantiateObject(const ObjectData& data, GameObject* parent, std::vector<Behaviour*>& created,
                                   const std::string& file);

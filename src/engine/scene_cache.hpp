@@ -13,8 +13,13 @@ class SceneCache {
 public:
     // As loadSceneFile; throws SceneError for a bad file, which is not kept.
     SceneData load(const std::string& path, const BehaviourRegistry& registry, const SpriteCollections* collections);
+    // As load, for a file only checked now: the scene is kept for its load but not copied out.
+    void check(const std::string& path, const BehaviourRegistry& registry, const SpriteCollections* collections);
 
 private:
+    const SceneData& read(const std::string& path, const BehaviourRegistry& registry,
+                          const SpriteCollections* collections);
+
     struct Entry {
         std::string text;
         SceneData scene;
