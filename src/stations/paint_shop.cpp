@@ -57,6 +57,12 @@ void stopPausedTwinOfPulse(engine::Engine& engine, engine::GameObject& pipe) {
         engine.stopTweens(pipe);
 }
 
+drag::Drag1* liveDrag(engine::GameObject& pipe) {
+    for (const auto& behaviour : pipe.behaviours())
+        if (auto* drag = dynamic_cast<drag::Drag1*>(behaviour.get()); drag && !drag->removed()) return drag;
+    return nullptr;
+}
+
 }  // namespace
 
 const engine::Methods<Paint>& Paint::methods() {
@@ -104,7 +110,9 @@ void Paint::pickColour(std::size_t row) {
     flow::hideHint(engine(), "hand1");
     flow::showHint(engine(), "hand2");
     engine::GameObject& pipe = find("pipe");
-    engine().addBehaviour<drag::Drag1>(pipe);
+    // The palette can come back while a spray is still on its way to the car, its drag still on
+    // the pipe: a second would make each press spray twice.
+    if (!liveDrag(pipe)) engine().addBehaviour<drag::Drag1>(pipe);
     stopPausedTwinOfPulse(engine(), pipe);
     engine().addBehaviour<effects::ScaleBtnEffect>(pipe);
 }
@@ -131,9 +139,7 @@ void Paint::paintCar(std::size_t row) {
     find(colour.spray).stopParticles();
     find("paintSound").stopSound();
     engine::GameObject& pipe = find("pipe");
-    for (const auto& behaviour : pipe.behaviours())
-        if (auto* drag = dynamic_cast<drag::Drag1*>(behaviour.get()); drag && !drag->removed())
-            engine().removeBehaviour(*drag);
+    if (drag::Drag1* drag = liveDrag(pipe)) engine().removeBehaviour(*drag);
     engine().pauseTweens(pipe);
     flow::hideHint(engine(), "hand2");
     find("car").setSprite(std::string(colour.carSprite));

@@ -28,6 +28,13 @@ public:
         autoplay_ = std::make_unique<app::autoplay::Autoplay>(run_.engine(), 1,
                                                               [this] { return run_.game().closeFullScreenAd(); });
     }
+    // Frames, the autoplay playing, until game time reaches `t`.
+    void playUntil(double t) {
+        while (run_.engine().now() < t) {
+            autoplay_->beforeFrame();
+            run_.frame();
+        }
+    }
     // Frames until the delivery scene is left by home or replay, which is the end of a game.
     // `handOverEvery` seconds (if above 0) a fresh autoplay replaces the one playing.
     bool playsToTheEnd(double handOverEvery = 0) {
@@ -85,6 +92,29 @@ TEST(AutoplayTakeover, AFreshAutoplayTakingOverMidGestureFinishes) {
     Playing run(0);
     run.takeOver();
     EXPECT_TRUE(run.playsToTheEnd(5.3));
+}
+
+// The paint shop's palette comes back with each painting, also while a later spray is still on
+// its way: a colour picked then finds the pipe's drag already there, the one the autoplay pressed
+// for the spray on its way, and it still wants a press of its own.
+TEST(AutoplayTakeover, APickMadeWhileASprayIsOnItsWayIsSprayedBeforeNext) {
+    Playing run(6);
+    testsupport::HeadlessGame& game = run.game();
+    game.runUntil(2.5);
+    game.tap("colorRed");
+    game.runFor(0.5);
+    const double firstPress = game.engine().now();
+    game.tap("pipe");
+    game.runFor(2);
+    const double secondPress = game.engine().now();
+    game.tap("pipe");
+    game.runUntil(firstPress + 6.6);
+    game.tap("colorBlack");
+    run.takeOver();  // and presses the pipe for black
+    run.playUntil(secondPress + 6.6);
+    ASSERT_TRUE(game.engine().find("colorBlue").button->enabled);
+    game.tap("colorBlue");
+    EXPECT_TRUE(run.playsToTheEnd());
 }
 
 }  // namespace

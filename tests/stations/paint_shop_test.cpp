@@ -62,11 +62,13 @@ protected:
     }
     GameObject& object(const char* name) { return game_->engine().find(name); }
     double now() { return game_->engine().now(); }
-    bool pipeDraggable() {
+    int pipeDrags() {
+        int drags = 0;
         for (const auto& behaviour : object("pipe").behaviours())
-            if (dynamic_cast<const drag::Drag1*>(behaviour.get()) && !behaviour->removed()) return true;
-        return false;
+            if (dynamic_cast<const drag::Drag1*>(behaviour.get()) && !behaviour->removed()) ++drags;
+        return drags;
     }
+    bool pipeDraggable() { return pipeDrags() > 0; }
     // Presses the pipe, holds it still for `seconds` and lets go.
     void holdPipe(double seconds) {
         engine::Engine& e = game_->engine();
@@ -239,6 +241,38 @@ TEST_F(PaintShopTest, ACarStepFromBeforeTheLatestPickLeavesThatPickAlone) {
     ASSERT_EQ(options.size(), 2u);  // the first press's and the blue one's: none for the stale step
     EXPECT_NEAR(options[1] - painted[0], 2.5, kTraceTime);
     EXPECT_EQ(trace.all("sound.play", {{"object", "great"}}).size(), 2u);
+}
+
+// The palette comes back with each painting, also while a later spray is still on its way to the
+// car: a pick then finds the pipe draggable already, and it stays one drag, so that one press is
+// one spray.
+TEST_F(PaintShopTest, APickWhileASprayIsOnItsWayLeavesThePipeOneDrag) {
+    start();
+    game_->runUntil(kChoosing);
+    game_->tap("colorRed");
+    game_->runFor(0.5);
+    const double firstPress = now();
+    game_->tap("pipe");
+    game_->runFor(2);
+    const double secondPress = now();
+    game_->tap("pipe");
+    game_->runUntil(firstPress + 4 + 2.5 + 0.1);  // the first painting's palette
+    game_->tap("colorBlack");
+    game_->runFor(0.5);
+    game_->tap("pipe");  // black is on its way
+    game_->runUntil(secondPress + 4 + 2.5 + 0.1);  // the second painting's palette
+    ASSERT_TRUE(object("colorBlue").button->enabled);
+    ASSERT_EQ(pipeDrags(), 1);
+    game_->tap("colorBlue");
+    EXPECT_EQ(pipeDrags(), 1);
+    game_->runFor(0.5);
+    game_->tap("pipe");
+    game_->runFor(4.5);
+    EXPECT_EQ(object("car").sprite->name, "blue4");
+    EXPECT_EQ(pipeDrags(), 0);
+    const testsupport::Trace trace = game_->finish();
+    EXPECT_EQ(trace.all("call", {{"method", "pipeAction"}}).size(), 4u) << "one spray a press";
+    EXPECT_EQ(trace.all("call", {{"method", "carBlueAction"}}).size(), 1u);
 }
 
 // A spray held through its car step leaves the pulse paused at the pipe's rest scale, where the

@@ -36,6 +36,7 @@ const drag::Drag1* pipeDrag(const engine::GameObject& pipe) {
 std::optional<Gesture> PaintActor::act(const Context& context) {
     if (context.engine.sceneIndex() != flow::scenes::kPaintShop || !context.engine.tryFind("Paint")) return std::nullopt;
     // The station is this actor's alone: the others would tap next before the pipe is pressed.
+    watchPalette(context);
     std::optional<Gesture> gesture = pressPipe(context);
     if (!gesture) gesture = choose(context);
     if (gesture) return gesture;
@@ -43,7 +44,20 @@ std::optional<Gesture> PaintActor::act(const Context& context) {
     return Gesture::wait({pointer.x, pointer.y, 0});
 }
 
-// One press for each pipe drag a colour tap adds, once it has been there a moment.
+// A pick turns the palette off, and wants a press even where it found the pipe's drag already
+// there (the palette comes back while a spray is on its way).
+void PaintActor::watchPalette(const Context& context) {
+    const auto& buttons = context.buttons.buttons();
+    const bool on = std::any_of(buttons.begin(), buttons.end(),
+                                [](const WatchedButton& b) { return b.tappable && isColourButton(*b.object); });
+    if (paletteOn_ && !on) {
+        pressed_ = false;
+        pipeSince_ = context.engine.now();
+    }
+    paletteOn_ = on;
+}
+
+// One press for each pipe drag a colour tap adds, and for each pick, once it has been there a moment.
 std::optional<Gesture> PaintActor::pressPipe(const Context& context) {
     const engine::Engine& engine = context.engine;
     const engine::GameObject* pipe = engine.tryFind("pipe");

@@ -18,6 +18,7 @@ public:
     void sceneChanged() override { *this = PaintActor(); }
 
 private:
+    void watchPalette(const Context& context);
     std::optional<Gesture> pressPipe(const Context& context);
     std::optional<Gesture> choose(const Context& context);
 
@@ -28,7 +29,8 @@ private:
     std::optional<double> nextSettledSince_;       // when the next button last stopped springing
     std::optional<engine::BehaviourId> pipeDrag_;  // the pipe drag last seen, and since when
     double pipeSince_ = 0;
-    bool pressed_ = false;
+    bool pressed_ = false;     // since the drag came or the last pick, whoever made it
+    bool paletteOn_ = false;   // a colour was tappable on the last look
 };
 
 }  // namespace app::autoplay
