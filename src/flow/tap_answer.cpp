@@ -21,7 +21,8 @@ const engine::Methods<TapAnswer>& TapAnswer::methods() {
 void TapAnswer::configure(engine::Settings& settings) {
     std::string look(engine::answerLookName(look_));
     settings.read("look", look, {"wiggle", "wave", "bounce", "glow"});
-    look_ = *std::ranges::find(kLooks, look, engine::answerLookName);
+    look_ = *std::find_if(kLooks.begin(), kLooks.end(),
+                          [&](engine::AnswerLook l) { return engine::answerLookName(l) == look; });
     settings.read("sound", sound_, {"boop", "honk", "hello", "boing"});
 }
 
@@ -32,7 +33,8 @@ void TapAnswer::onPointerDown() {
 bool TapAnswer::pressDoesSomething() const {
     const engine::GameObject& self = object();
     if (self.button && self.button->enabled) return true;
-    return std::ranges::any_of(self.behaviours(), [](const auto& b) { return !b->removed() && b->takesPress(); });
+    return std::any_of(self.behaviours().begin(), self.behaviours().end(),
+                       [](const auto& b) { return !b->removed() && b->takesPress(); });
 }
 
 }  // namespace flow
