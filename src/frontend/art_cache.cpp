@@ -63,10 +63,28 @@ SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
         if (SDL_Texture* t = standIn(art, size)) return t;
 
     const std::string path = folder_ + "/" + std::string(art);
+    const auto asked = asked_.find(key);
+    if (ahead_) {
+        if (asked == asked_.end()) {
+            asked_.emplace(std::string(art), size.width, size.height);
+            worker_.ask(path, size);
+        }
+        return nullptr;
+    }
+    std::optional<Raster> raster;
+    if (asked != asked_.end()) {
+        asked_.erase(asked);
+        raster = worker_.withdraw(path, size);
+    }
+    if (!raster) raster = rasteriseSvg(path, size.width, size.height);
+    return keepRaster(art, size, *raster);
+}
+
+SDL_Texture* ArtCache::keepRaster(std::string_view art, RasterSize size, Raster& raster) {
     ++rasterisations_;
-    Raster raster = rasteriseSvg(path, size.width, size.height);
     if (!raster.image) {
-        warnOnce(std::string(art), "art file " + path + " cannot be drawn (" + raster.error + ")");
+        warnOnce(std::string(art),
+                 "art file " + folder_ + "/" + std::string(art) + " cannot be drawn (" + raster.error + ")");
         return placeholderTexture(size);
     }
     if (pixels_ > kMaxPixels) clear();
@@ -78,6 +96,16 @@ SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
         pixels_ += pixels;
     }
     return t;
+}
+
+void ArtCache::takeAhead(std::chrono::steady_clock::time_point deadline) {
+    while (!asked_.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::optional<RasterWorker::Done> done = worker_.take(deadline);
+        if (!done) return;
+        const std::string_view art = std::string_view(done->path).substr(folder_.size() + 1);
+        asked_.erase(asked_.find(Lookup{art, done->size.width, done->size.height}));
+        keepRaster(art, done->size, done->raster);
+    }
 }
 
 SDL_Texture* ArtCache::standIn(std::string_view art, RasterSize size) {

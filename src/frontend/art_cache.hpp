@@ -16,6 +16,7 @@
 
 #include "engine/vec.hpp"
 #include "frontend/raster_size.hpp"
+#include "frontend/raster_worker.hpp"
 #include "frontend/view_order.hpp"
 
 struct SDL_Renderer;
@@ -31,7 +32,7 @@ public:
     ArtCache& operator=(const ArtCache&) = delete;
 
     // `art` is a path relative to the art folder: an SVG, rasterised at `size`, or a bitmap
-    // (PNG...) at its own size. Never null unless the renderer fails.
+    // (PNG...) at its own size. Never null unless the renderer fails, or ahead (see Ahead).
     SDL_Texture* texture(std::string_view art, RasterSize size);
     // The placeholder, for sprites that name no art at all; `what` says which, for the warning.
     SDL_Texture* placeholder(const std::string& what, RasterSize size);
@@ -72,6 +73,23 @@ public:
         ArtCache& cache_;
         bool was_;
     };
+    // Within its life, missing SVG art is asked of the raster worker and not waited for (texture
+    // gives null): the next scene's art, made while this one plays. Art asked for so and wanted
+    // at once later is taken from the worker rather than drawn twice.
+    class Ahead {
+    public:
+        explicit Ahead(ArtCache& cache) : atOnce_(cache), cache_(cache) { cache.ahead_ = true; }
+        ~Ahead() { cache_.ahead_ = false; }
+        Ahead(const Ahead&) = delete;
+        Ahead& operator=(const Ahead&) = delete;
+
+    private:
+        AtOnce atOnce_;
+        ArtCache& cache_;
+    };
+    // Makes textures of the rasters the worker has done, waiting for more until `deadline` while
+    // any are still asked for.
+    void takeAhead(std::chrono::steady_clock::time_point deadline);
 
 private:
     // Found by a view of the name, so a steady frame looks textures up without allocating.
@@ -80,6 +98,8 @@ private:
     SDL_Texture* bitmap(std::string_view art, RasterSize size);
     SDL_Texture* standIn(std::string_view art, RasterSize size);
     SDL_Texture* placeholderTexture(RasterSize size);
+    // The texture of a raster just made, kept; null (with a warning) where it could not be drawn.
+    SDL_Texture* keepRaster(std::string_view art, RasterSize size, Raster& raster);
     void warnOnce(const std::string& what, const std::string& message);
     void clear();
     void drop();
@@ -103,6 +123,9 @@ private:
     unsigned scene_ = 0;
     std::uint64_t frame_ = 0;
     bool defer_ = false;
+    bool ahead_ = false;
+    RasterWorker worker_;
+    std::set<Key, ViewOrder<Lookup>> asked_;  // of the worker, not yet taken
     bool makingDeferred_ = false;
     bool dropPending_ = false;
     std::vector<std::pair<std::string, RasterSize>> deferred_;

@@ -51,7 +51,14 @@ void FramePainter::prepareAhead(const engine::Engine& engine, double seconds, st
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     art_.makeDeferred(deadline);
-    const ArtCache::AtOnce atOnce(art_);
+    askAhead(engine, deadline, next, swaps, overlays);
+    art_.takeAhead(deadline);
+}
+
+void FramePainter::askAhead(const engine::Engine& engine, std::chrono::steady_clock::time_point deadline,
+                            std::span<const int> next, std::span<const SpriteSwaps> swaps,
+                            std::span<Overlay* const> overlays) {
+    const ArtCache::Ahead asking(art_);
     if (viewport_.y <= 0) return;
     if (swapsLoad_ != engine.sceneLoadFrame()) {
         swapsLoad_ = engine.sceneLoadFrame();

@@ -2,10 +2,12 @@
 // One whole frame into a renderer: black bars, the letterboxed view with the scene, and the
 // overlays over it. Shared by the window and by headless pictures, so both draw alike.
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -41,11 +43,15 @@ public:
     // `swaps` may show, then art of the scenes that may come after the current one at the size of
     // the last paint, so that it is ready when one of them loads: `next`, in that order, or else
     // the scene after the current one by build index. The loading pause and every station's
-    // quieter frames thus make the next station's art.
+    // quieter frames thus make the next station's art. All but the first is drawn by the raster
+    // worker while frames go on, and waited for and made a texture within the `seconds`.
     void prepareAhead(const engine::Engine& engine, double seconds, std::span<const int> next = {},
                       std::span<const SpriteSwaps> swaps = {}, std::span<Overlay* const> overlays = {});
 
 private:
+    void askAhead(const engine::Engine& engine, std::chrono::steady_clock::time_point deadline,
+                  std::span<const int> next, std::span<const SpriteSwaps> swaps, std::span<Overlay* const> overlays);
+
     SDL_Renderer* renderer_;
     CopyBuffers buffers_;
     ArtCache art_;

@@ -1,6 +1,7 @@
 // The next scene's art is made in the spare time of the scene before it, at the sizes it will be
 // drawn, and the art of scenes gone is let go.
 
+#include <chrono>
 #include <span>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,22 @@ TEST_F(ArtAhead, ArtASpriteIsSwappedToIsMadeInSpareTimeAtItsSize) {
     engine.find("box").setSprite("faint_green");
     paint();
     EXPECT_EQ(painter.art().rasterisations(), 6) << "the swapped sprite's first frame finds its art made";
+}
+
+TEST_F(ArtAhead, ArtAskedForAheadAndWantedAtOnceIsDrawnOnce) {
+    frontend::ArtCache& art = painter.art();
+    {
+        const frontend::ArtCache::Ahead ahead(art);
+        EXPECT_EQ(art.texture("red.svg", {16, 16}), nullptr) << "asked of the worker, not waited for";
+        EXPECT_EQ(art.texture("red.svg", {16, 16}), nullptr);
+        EXPECT_EQ(art.texture("blue.svg", {16, 16}), nullptr);
+    }
+    EXPECT_NE(art.texture("red.svg", {16, 16}), nullptr) << "wanted at once: there now";
+    art.takeAhead(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    EXPECT_EQ(art.rasterisations(), 2) << "red once however far the worker had gone with it, and blue";
+    EXPECT_EQ(art.rasters(), 2u);
+    const frontend::ArtCache::Ahead ahead(art);
+    EXPECT_NE(art.texture("blue.svg", {16, 16}), nullptr) << "made ahead";
 }
 
 // Stands for the speaker button: the same art over every scene.

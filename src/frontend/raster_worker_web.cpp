@@ -1,0 +1,39 @@
+#include "frontend/raster_worker.hpp"
+
+#include <algorithm>
+#include <deque>
+
+namespace frontend {
+
+struct RasterWorker::State {
+    struct Job {
+        std::string path;
+        RasterSize size;
+    };
+    std::deque<Job> queued;
+};
+
+RasterWorker::RasterWorker() : state_(std::make_unique<State>()) {}
+
+RasterWorker::~RasterWorker() = default;
+
+void RasterWorker::ask(std::string path, RasterSize size) { state_->queued.push_back({std::move(path), size}); }
+
+// Drawn here and now: the caller checks its deadline between rasters.
+std::optional<RasterWorker::Done> RasterWorker::take(std::chrono::steady_clock::time_point deadline) {
+    if (state_->queued.empty() || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    State::Job job = std::move(state_->queued.front());
+    state_->queued.pop_front();
+    Raster raster = rasteriseSvg(job.path, job.size.width, job.size.height);
+    return Done{std::move(job.path), job.size, std::move(raster)};
+}
+
+std::optional<Raster> RasterWorker::withdraw(const std::string& path, RasterSize size) {
+    auto& queued = state_->queued;
+    queued.erase(std::remove_if(queued.begin(), queued.end(),
+                                [&](const State::Job& j) { return j.size == size && j.path == path; }),
+                 queued.end());
+    return std::nullopt;
+}
+
+}  // namespace frontend
