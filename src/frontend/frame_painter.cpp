@@ -26,9 +26,18 @@ ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
     const ViewRect view = letterbox(width, height, engine.camera().aspect);
+    // The scene draws all of its view, so only the bars need clearing; all of an output new to us,
+    // whose pixels may be anything (their alpha too, which blending keeps).
+    if (clearedSize_ != std::pair{width, height} || view.w <= 0 || view.h <= 0) {
+        SDL_RenderClear(renderer_);
+        clearedSize_ = {width, height};
+    } else {
+        for (const ViewRect& bar : letterboxBars(width, height, view)) {
+            const SDL_Rect rect{bar.x, bar.y, bar.w, bar.h};
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &rect);
+        }
+    }
     if (view.w <= 0 || view.h <= 0) return view;
     const SDL_Rect rect{view.x, view.y, view.w, view.h};
     SDL_RenderSetViewport(renderer_, &rect);

@@ -59,6 +59,7 @@ private:
     TextCache text_;
     SceneDrawer scene_;
     engine::Vec2 viewport_;
+    std::pair<int, int> clearedSize_;  // of the output cleared whole last
     // A scene being prepared ahead and how far: its top-level objects before `next` are done.
     struct Ahead {
         int scene = -1;

@@ -5,6 +5,11 @@
 #include <SDL.h>
 
 namespace frontend {
+namespace {
+
+char opaqueMark;  // the user data of opaque textures
+
+}  // namespace
 
 void unpremultiply(std::span<std::uint32_t> pixels) {
     for (auto& p : pixels) {
@@ -29,6 +34,10 @@ Image magentaChecker(int width, int height) {
     return image;
 }
 
+bool isOpaque(std::span<const std::uint32_t> pixels) {
+    return std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p >= 0xff000000u; });
+}
+
 SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image) {
     if (image.width <= 0 || image.height <= 0) return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -37,7 +46,10 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image) {
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (isOpaque(image.pixels)) SDL_SetTextureUserData(texture, &opaqueMark);
     return texture;
 }
+
+bool isOpaqueTexture(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &opaqueMark; }
 
 }  // namespace frontend

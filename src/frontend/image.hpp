@@ -22,7 +22,14 @@ void unpremultiply(std::span<std::uint32_t> pixels);
 // The placeholder of last resort: a magenta and black checker.
 Image magentaChecker(int width, int height);
 
+// Whether every pixel is opaque, as a background's are.
+bool isOpaque(std::span<const std::uint32_t> pixels);
+
 // A texture for alpha blending, or null when the renderer refuses it.
 SDL_Texture* makeTexture(SDL_Renderer* renderer, const Image& image);
+
+// Whether the texture was made by makeTexture from an opaque image: where it lands on whole
+// pixels it hides what lies under it, and may be copied there rather than blended.
+bool isOpaqueTexture(SDL_Texture* texture);
 
 }  // namespace frontend

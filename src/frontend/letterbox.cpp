@@ -16,6 +16,12 @@ ViewRect letterbox(int width, int height, float aspect) {
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
+std::array<ViewRect, 4> letterboxBars(int width, int height, const ViewRect& view) {
+    const int right = view.x + view.w, bottom = view.y + view.h;
+    return {ViewRect{0, 0, view.x, height}, ViewRect{right, 0, width - right, height},
+            ViewRect{view.x, 0, view.w, view.y}, ViewRect{view.x, bottom, view.w, height - bottom}};
+}
+
 engine::Vec2 windowToView(const ViewRect& view, engine::Vec2 windowPixel) {
     return {windowPixel.x - static_cast<float>(view.x), windowPixel.y - static_cast<float>(view.y)};
 }

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "frontend/copy_buffers.hpp"
+#include "frontend/image.hpp"
 
 namespace frontend {
 namespace {
@@ -30,18 +31,34 @@ void copyTinted(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* fr
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
+// Opaque art at full alpha hides what it lands on wholly: copied, not blended, it looks the same.
+void copyOpaqueOrTinted(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to,
+                        SDL_Color c) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    const bool copy = c.a == 255 && isOpaqueTexture(texture) && SDL_GetTextureBlendMode(texture, &blend) == 0;
+    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    copyTinted(renderer, texture, from, to, c);
+    if (copy) SDL_SetTextureBlendMode(texture, blend);
+}
+
 // An unturned rectangle within a pixel of the texture's own size is drawn at exactly that size on
 // whole pixels: a plain copy, where a fraction of a pixel more would have the software renderer
 // scale it through a buffer of its own.
-bool copyUnscaled(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+bool unscaledLanding(SDL_Texture* texture, const Corners& q, SDL_Rect& dst) {
     if (!upright(q)) return false;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
     const float w = q[1].x - q[0].x, h = q[3].y - q[0].y;
     if (std::abs(static_cast<float>(tw) - w) >= 1 || std::abs(static_cast<float>(th) - h) >= 1) return false;
-    const SDL_Rect dst{static_cast<int>(std::lround((q[0].x + q[1].x - static_cast<float>(tw)) / 2)),
-                       static_cast<int>(std::lround((q[0].y + q[3].y - static_cast<float>(th)) / 2)), tw, th};
-    copyTinted(renderer, texture, nullptr, dst, c);
+    dst = {static_cast<int>(std::lround((q[0].x + q[1].x - static_cast<float>(tw)) / 2)),
+           static_cast<int>(std::lround((q[0].y + q[3].y - static_cast<float>(th)) / 2)), tw, th};
+    return true;
+}
+
+bool copyUnscaled(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+    SDL_Rect dst;
+    if (!unscaledLanding(texture, q, dst)) return false;
+    copyOpaqueOrTinted(renderer, texture, nullptr, dst, c);
     return true;
 }
 
@@ -75,18 +92,23 @@ bool copyAsRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const Corners
 // is stretched plainly into the kept target and blended from there at its own size: what SDL does
 // itself, less the buffer it would make and free for each copy. Whole pixels are taken as SDL
 // takes them, by truncation.
-bool copyStretched(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+bool stretchedLanding(const Corners& q, SDL_Rect& to) {
     SDL_FRect dst;
     double degrees = 0;
     bool mirrored = false;
     if (!upright(q) || !asRectangle(q, dst, degrees, mirrored)) return false;
+    to = {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    return true;
+}
+
+bool copyStretched(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q, SDL_Color c) {
+    SDL_Rect to;
+    if (!stretchedLanding(q, to)) return false;
     Uint32 format = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
         SDL_GetTextureBlendMode(texture, &blend) != 0)
         return false;
-    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                      static_cast<int>(dst.h)};
     SDL_Renderer* renderer = buffers.renderer();
     SDL_Texture* target = buffers.stretchTarget(to.w, to.h);
     if (!target || SDL_SetRenderTarget(renderer, target) != 0) return false;
@@ -95,7 +117,8 @@ bool copyStretched(CopyBuffers& buffers, SDL_Texture* texture, const Corners& q,
     SDL_RenderCopy(renderer, texture, nullptr, &stretched);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetRenderTarget(renderer, nullptr);  // runs the stretch, and puts back the viewport and clip
-    SDL_SetTextureBlendMode(target, blend);
+    const bool opaque = c.a == 255 && isOpaqueTexture(texture);
+    SDL_SetTextureBlendMode(target, opaque ? SDL_BLENDMODE_NONE : blend);
     copyTinted(renderer, target, &stretched, to, c);
     SDL_RenderFlush(renderer);  // before the target is stretched into again
     return true;
@@ -168,6 +191,20 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corne
     if (!buffers || !(copyKeptTurned(*buffers, texture, corners, c) || copyTurnedNow(*buffers, texture, corners, c))) {
         if (!copyAsRectangle(renderer, texture, corners, c)) drawTriangles(renderer, texture, corners, c, true);
     }
+}
+
+bool coversOpaquely(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour,
+                    CopyBuffers* buffers, int width, int height) {
+    if (!texture || toSdl(colour).a != 255 || !isOpaqueTexture(texture) || !upright(corners)) return false;
+    SDL_Rect to;
+    const bool whole = unscaledLanding(texture, corners, to);
+    if (!whole && isSoftwareRenderer(renderer) &&
+        !(buffers && stretchedLanding(corners, to) && buffers->stretchTarget(to.w, to.h)))
+        return false;  // SDL's own way
+    if (whole || isSoftwareRenderer(renderer))
+        return to.x <= 0 && to.y <= 0 && to.x + to.w >= width && to.y + to.h >= height;
+    return corners[0].x <= 0 && corners[0].y <= 0 && corners[2].x >= static_cast<float>(width) &&
+           corners[2].y >= static_cast<float>(height);
 }
 
 void drawQuadAsTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour) {

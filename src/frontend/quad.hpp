@@ -24,6 +24,11 @@ using Corners = std::array<engine::Vec2, 4>;
 void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour,
               CopyBuffers* buffers = nullptr);
 
+// Whether drawQuad of the same paints every pixel of the `width` x `height` rectangle at the
+// origin with opaque art, so that what lies under it needs no drawing.
+bool coversOpaquely(SDL_Renderer* renderer, SDL_Texture* texture, const Corners& corners, engine::Colour colour,
+                    CopyBuffers* buffers, int width, int height);
+
 // The same as two textured triangles, whatever the placement: for small art drawn many times a
 // frame (particles), where the software renderer's turned copy would make and free temporary
 // surfaces for each one, and its nearest-texel sampling does not show at that size.

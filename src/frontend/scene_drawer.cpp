@@ -7,6 +7,7 @@
 
 #include "frontend/hold_ring.hpp"
 #include "frontend/pressed_look.hpp"
+#include "frontend/quad.hpp"
 #include "frontend/raster_size.hpp"
 
 namespace frontend {
@@ -34,6 +35,12 @@ bool hasExtension(std::string_view path) {
     return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
 }
 
+// What the scene drawer draws of it first: a sprite that shows, or particles.
+bool drawsAnything(const engine::GameObject& object) {
+    return (object.sprite && !object.sprite->collection.empty() && object.sprite->colour.a > 0) ||
+           (object.particles && !object.particles->particles.empty());
+}
+
 }  // namespace
 
 std::string imageArt(const std::string& texture) { return hasExtension(texture) ? texture : texture + ".svg"; }
@@ -52,16 +59,20 @@ bool SceneDrawer::draw(const engine::Engine& engine, engine::Vec2 viewport) {
                           view.pixelsPerUnit() != preparedPixelsPerUnit_;
     if (prepared) prepare(engine, view);
 
-    const engine::Colour bg = engine.sceneData().background;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderFillRect(renderer_, nullptr);
-
     held_ = engine.heldButton();
     order_.clear();
     for (const auto& object : engine.objects())
         if (!object->dying() && object->activeInHierarchy()) order_.push_back(object.get());
     engine.sortForDrawing(order_);
+
+    const auto first =
+        std::find_if(order_.begin(), order_.end(), [](const engine::GameObject* o) { return drawsAnything(*o); });
+    if (first == order_.end() || !coversView(engine, **first, view)) {
+        const engine::Colour bg = engine.sceneData().background;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
 
     for (const engine::GameObject* object : order_) {
         if (object->sprite) drawSprite(engine, *object, view);
@@ -137,6 +148,20 @@ SDL_Texture* SceneDrawer::imageTexture(const engine::CanvasImage& image, float p
     if (!hasExtension(image.texture)) imageArt_ += ".svg";
     drawnSize = fitInside(image.size, art_.aspect(imageArt_).value_or(0));
     return art_.texture(imageArt_, rasterSize(drawnSize, pixelsPerUnit, scale));
+}
+
+// The scene's background art, drawn first, mostly hides the whole view.
+bool SceneDrawer::coversView(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view) {
+    if (!object.sprite || object.sprite->collection.empty() || object.sprite->colour.a <= 0) return false;
+    if (held_ && (&object == held_ || object.isDescendantOf(*held_))) return false;  // drawn pressed
+    const engine::Sprite& sprite = *object.sprite;
+    const engine::Affine m = object.worldMatrix();
+    SDL_Texture* texture =
+        spriteTexture(sprite, engine.collections(), rasterSize(sprite.size, view.pixelsPerUnit(), axisScale(m)));
+    const float x0 = -sprite.pivot.x * sprite.size.x, y0 = -sprite.pivot.y * sprite.size.y;
+    return coversOpaquely(renderer_, texture, view.corners(m, x0, y0, x0 + sprite.size.x, y0 + sprite.size.y),
+                          sprite.colour, buffers_, static_cast<int>(view.viewport.x),
+                          static_cast<int>(view.viewport.y));
 }
 
 void SceneDrawer::drawSprite(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view) {

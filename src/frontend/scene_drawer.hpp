@@ -52,6 +52,7 @@ private:
                                RasterSize size);
     SDL_Texture* imageTexture(const engine::CanvasImage& image, float pixelsPerUnit, engine::Vec2 scale,
                               engine::Vec2& drawnSize);
+    bool coversView(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view);
     void drawSprite(const engine::Engine& engine, const engine::GameObject& object, const ViewMapping& view);
     void drawHoldRing(const engine::Engine& engine, const ViewMapping& view);
     void drawImage(const engine::GameObject& object, const ViewMapping& view);

@@ -1,5 +1,9 @@
 #include "frontend/letterbox.hpp"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/camera.hpp"
@@ -48,6 +52,23 @@ TEST(Letterbox, WindowPixelsMapToTheWorldThroughTheView) {
                                                         {static_cast<float>(view.w), static_cast<float>(view.h)});
         EXPECT_NEAR(world.x, c.world.x, 0.02f) << c.width << "x" << c.height << " at " << c.windowPixel.x;
         EXPECT_NEAR(world.y, c.world.y, 0.02f) << c.width << "x" << c.height << " at " << c.windowPixel.y;
+    }
+}
+
+TEST(Letterbox, TheBarsAndTheViewCoverTheWindowOnce) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1000, 1000}, {1920, 800}, {333, 187}, {1, 1}}) {
+        const ViewRect view = letterbox(width, height, k16by9);
+        std::vector<int> covered(static_cast<std::size_t>(width) * height);
+        auto cover = [&](const ViewRect& r) {
+            ASSERT_GE(r.w, 0);
+            ASSERT_GE(r.h, 0);
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x) ++covered[static_cast<std::size_t>(y) * width + x];
+        };
+        cover(view);
+        for (const ViewRect& bar : letterboxBars(width, height, view)) cover(bar);
+        EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }))
+            << width << "x" << height;
     }
 }
 

@@ -88,6 +88,44 @@ TEST(Pictures, TransparentArtBlendsAsStraightColour) {
     EXPECT_NEAR(channel(p, 0), 0x60 * 3 / 4, 2);
 }
 
+// An opaque backdrop over the whole view is all that is drawn under the rest; where it leaves any
+// of the view uncovered, or lets it show through, the scene's colour is drawn under it again.
+TEST(Pictures, ABackdropOverTheWholeViewLeavesNoTrailFrameAfterFrame) {
+    FixtureScene scene;
+    engine::GameObject& backdrop = scene.sprite("backdrop", "red", {0, 0, 0}, {18, 10.2f}, -1);
+    engine::GameObject& puck = scene.sprite("puck", "blue", {-3, 0, 0});
+    Pictures pictures(1000, 1000, kFixtureContent);  // bars above and below
+    const auto bars = [&] { return pictures.pixel(500, 0) == kBlack && pictures.pixel(500, 999) == kBlack; };
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, {-3, 0}), kBlue);
+    EXPECT_EQ(at(pictures, scene.engine, {3, 0}), kRed);
+    EXPECT_TRUE(bars());
+
+    puck.setLocalPosition({3, 0, 0});
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, {-3, 0}), kRed) << "no trail";
+    EXPECT_EQ(at(pictures, scene.engine, {3, 0}), kBlue);
+    EXPECT_TRUE(bars());
+
+    const engine::Vec2 corner{-8.8f, 4.95f};  // the view's top-left corner
+    backdrop.setLocalRotation({0, 0, 10});
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, corner), kBackground) << "a turned backdrop leaves the corners";
+    backdrop.setLocalRotation({0, 0, 0});
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, corner), kRed);
+    backdrop.sprite->colour.a = 0.5f;
+    pictures.draw(scene.engine);
+    const std::uint32_t halfRed = at(pictures, scene.engine, corner);
+    EXPECT_NEAR(channel(halfRed, 16), (0xff + 0x20) / 2, 2) << "half red over the scene's colour";
+    EXPECT_NEAR(channel(halfRed, 0), 0x60 / 2, 2);
+    backdrop.setActive(false);
+    pictures.draw(scene.engine);
+    EXPECT_EQ(at(pictures, scene.engine, corner), kBackground);
+    EXPECT_EQ(at(pictures, scene.engine, {-3, 0}), kBackground);
+    EXPECT_TRUE(bars());
+}
+
 TEST(Pictures, OrderDecidesOverlapThenDepth) {
     struct Case {
         int redOrder, blueOrder;
