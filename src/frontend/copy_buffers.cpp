@@ -67,9 +67,10 @@ void CopyBuffers::beginFrame() {
         SDL_DestroyTexture(turningTexture_);
         turningTexture_ = nullptr;
         turningW_ = turningH_ = 0;
-        std::vector<std::uint32_t>().swap(unturned_);
         std::vector<std::uint32_t>().swap(turning_);
     }
+    for (Unturned& u : unturned_)
+        if (u.lastFrame + kKeptFrames < frame_) u = {};
     for (Kept& k : kept_) {
         if (k.lastFrame + kKeptFrames >= frame_) continue;
         if (k.copy) SDL_DestroyTexture(k.copy);
@@ -154,7 +155,45 @@ SDL_Texture* CopyBuffers::makeTurned(const Turn& turn, int& margin) {
 }
 
 // The art is stretched to its whole-pixel size in the stretch target, as SDL stretches it before
-// it turns it, read back, turned, and handed to the texture kept for it.
+// it turns it, and read back: once for as long as it is drawn at that size. Turning alone moves
+// that size by a pixel now and then (it is truncated), so there is room for a pixel more.
+const CopyBuffers::Unturned* CopyBuffers::unturned(SDL_Texture* texture, int w, int h) {
+    int textureW = 0, textureH = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0) return nullptr;
+    auto it = std::find_if(unturned_.begin(), unturned_.end(), [&](const Unturned& u) {
+        return u.texture == texture && u.textureW == textureW && u.textureH == textureH;
+    });
+    if (it == unturned_.end())
+        it = std::min_element(unturned_.begin(), unturned_.end(),
+                              [](const Unturned& a, const Unturned& b) { return a.lastFrame < b.lastFrame; });
+    Unturned& u = *it;
+    u.lastFrame = frame_;
+    if (u.texture == texture && u.w == w && u.h == h) return &u;
+
+    u.texture = nullptr;
+    SDL_Texture* target = stretchTarget(w, h);
+    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect rect{0, 0, w, h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &rect);
+    SDL_SetTextureBlendMode(texture, blend);
+    const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (u.pixels.capacity() < size) u.pixels.reserve(static_cast<std::size_t>(w + 1) * static_cast<std::size_t>(h + 1));
+    u.pixels.resize(size);
+    const bool read = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, u.pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);  // puts back the viewport and clip
+    if (!read) return nullptr;
+    u.texture = texture;
+    u.textureW = textureW;
+    u.textureH = textureH;
+    u.w = w;
+    u.h = h;
+    return &u;
+}
+
+// The art at its whole-pixel size turned and handed to the texture kept for it.
 SDL_Texture* CopyBuffers::turnedNow(const Turn& turn, int& width, int& height) {
     const int w = static_cast<int>(turn.w), h = static_cast<int>(turn.h);
     const double radians = turn.degrees * std::numbers::pi / 180;
@@ -162,24 +201,15 @@ SDL_Texture* CopyBuffers::turnedNow(const Turn& turn, int& width, int& height) {
     width = static_cast<int>(std::ceil(c * w + s * h)) + 2;
     height = static_cast<int>(std::ceil(s * w + c * h)) + 2;
     turningUsed_ = frame_;
-    SDL_Texture* target = stretchTarget(w, h);
     SDL_Texture* shown = grown(turningTexture_, turningW_, turningH_, width, height, SDL_TEXTUREACCESS_STREAMING);
-    if (!target || !shown || SDL_SetRenderTarget(renderer_, target) != 0) return nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(turn.texture, &blend);
-    SDL_SetTextureBlendMode(turn.texture, SDL_BLENDMODE_NONE);
-    const SDL_Rect unturned{0, 0, w, h};
-    SDL_RenderCopy(renderer_, turn.texture, nullptr, &unturned);
-    SDL_SetTextureBlendMode(turn.texture, blend);
-    unturned_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    const bool read =
-        SDL_RenderReadPixels(renderer_, &unturned, SDL_PIXELFORMAT_ARGB8888, unturned_.data(), w * 4) == 0;
-    SDL_SetRenderTarget(renderer_, nullptr);  // puts back the viewport and clip
-    if (!read) return nullptr;
+    const Unturned* from = shown ? unturned(turn.texture, w, h) : nullptr;
+    if (!from) return nullptr;
     turning_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    turnPixels(unturned_, w, h, turn.degrees, turn.mirrored, turning_, width, height);
+    turnPixels(from->pixels, w, h, turn.degrees, turn.mirrored, turning_, width, height);
     const SDL_Rect area{0, 0, width, height};
     if (SDL_UpdateTexture(shown, &area, turning_.data(), width * 4) != 0) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(turn.texture, &blend);
     SDL_SetTextureBlendMode(shown, blend);
     return shown;
 }

@@ -6,7 +6,7 @@
 // - turned copies: art that stands turned at the same angle frame after frame is turned once, by
 //   SDL's own smooth rotation, into a target of its own, and blended from there while it stays so.
 //   Art that is still turning is turned afresh each frame, smoothly as SDL turns it, into a
-//   texture kept for it.
+//   texture kept for it, from its pixels at the size it is drawn, read back once while it turns.
 // It also knows the surface the software renderer draws into, for what is drawn there directly
 // (blendFill).
 
@@ -69,7 +69,18 @@ private:
     };
     static constexpr std::size_t kKept = 64;
 
+    // The art stretched to `w` x `h` pixels, as SDL stretches it before it turns it. Known by the
+    // texture's own size too, as a texture made after another one has gone may take its address.
+    struct Unturned {
+        SDL_Texture* texture = nullptr;
+        int textureW = 0, textureH = 0, w = 0, h = 0;
+        std::vector<std::uint32_t> pixels;
+        std::uint64_t lastFrame = 0;
+    };
+    static constexpr std::size_t kUnturned = 8;
+
     SDL_Texture* makeTurned(const Turn& turn, int& margin);
+    const Unturned* unturned(SDL_Texture* texture, int w, int h);
     // A texture of at least `w` x `h` pixels kept in `texture`, grown as stretchTarget grows.
     SDL_Texture* grown(SDL_Texture*& texture, int& haveW, int& haveH, int w, int h, int access);
 
@@ -80,7 +91,8 @@ private:
     int stretchW_ = 0, stretchH_ = 0;
     std::uint64_t stretchUsed_ = 0, turningUsed_ = 0;  // the frames they were last used in
     std::array<Kept, kKept> kept_{};
-    std::vector<std::uint32_t> unturned_, turning_;  // pixels of the art turned now, and turned
+    std::array<Unturned, kUnturned> unturned_{};
+    std::vector<std::uint32_t> turning_;  // the art turned now
     SDL_Texture* turningTexture_ = nullptr;
     int turningW_ = 0, turningH_ = 0;
     std::uint64_t frame_ = 1;
