@@ -66,21 +66,23 @@ SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
     const auto asked = asked_.find(key);
     if (ahead_) {
         if (asked == asked_.end()) {
-            asked_.emplace(std::string(art), size.width, size.height);
-            worker_.ask(path, size);
+            asked_.emplace(Key{std::string(art), size.width, size.height}, makingDeferred_);
+            worker_.ask(path, size, makingDeferred_);
         }
         return nullptr;
     }
     std::optional<Raster> raster;
+    bool midPlay = makingDeferred_;
     if (asked != asked_.end()) {
+        midPlay = asked->second;
         asked_.erase(asked);
         raster = worker_.withdraw(path, size);
     }
     if (!raster) raster = rasteriseSvg(path, size.width, size.height);
-    return keepRaster(art, size, *raster);
+    return keepRaster(art, size, *raster, midPlay);
 }
 
-SDL_Texture* ArtCache::keepRaster(std::string_view art, RasterSize size, Raster& raster) {
+SDL_Texture* ArtCache::keepRaster(std::string_view art, RasterSize size, Raster& raster, bool midPlay) {
     ++rasterisations_;
     if (!raster.image) {
         warnOnce(std::string(art),
@@ -91,9 +93,9 @@ SDL_Texture* ArtCache::keepRaster(std::string_view art, RasterSize size, Raster&
     SDL_Texture* t = makeTexture(renderer_, *raster.image);
     if (t) {
         const long long pixels = static_cast<long long>(size.width) * size.height;
-        textures_.emplace(Key{std::string(art), size.width, size.height},
-                          Entry{t, scene_, pixels, frame_, makingDeferred_});
+        textures_.emplace(Key{std::string(art), size.width, size.height}, Entry{t, scene_, pixels, frame_, midPlay});
         pixels_ += pixels;
+        if (midPlay) dropOtherMidPlaySizes(art, size);
     }
     return t;
 }
@@ -103,8 +105,10 @@ void ArtCache::takeAhead(std::chrono::steady_clock::time_point deadline) {
         std::optional<RasterWorker::Done> done = worker_.take(deadline);
         if (!done) return;
         const std::string_view art = std::string_view(done->path).substr(folder_.size() + 1);
-        asked_.erase(asked_.find(Lookup{art, done->size.width, done->size.height}));
-        keepRaster(art, done->size, done->raster);
+        const auto asked = asked_.find(Lookup{art, done->size.width, done->size.height});
+        const bool midPlay = asked->second;
+        asked_.erase(asked);
+        keepRaster(art, done->size, done->raster, midPlay);
     }
 }
 
@@ -128,18 +132,14 @@ SDL_Texture* ArtCache::standIn(std::string_view art, RasterSize size) {
     return keep(*nearest).texture;
 }
 
-void ArtCache::makeDeferred(std::chrono::steady_clock::time_point deadline) {
+void ArtCache::askDeferred() {
     if (dropPending_) drop();
-    AtOnce atOnce(*this);
+    const Ahead ahead(*this);
     makingDeferred_ = true;
-    std::size_t made = 0;
-    while (made < deferred_.size() && std::chrono::steady_clock::now() < deadline) {
-        const auto& [art, size] = deferred_[made];
+    for (const auto& [art, size] : deferred_)
         if (texture(art, size)) dropOtherMidPlaySizes(art, size);
-        ++made;
-    }
     makingDeferred_ = false;
-    deferred_.erase(deferred_.begin(), deferred_.begin() + static_cast<std::ptrdiff_t>(made));
+    deferred_.clear();
 }
 
 // A scene's own sizes stay for the scene: another object may be shown at one of them later.

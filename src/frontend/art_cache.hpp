@@ -50,14 +50,15 @@ public:
     void dropUnusedByScene();
 
     // While on, a raster missing mid-play (an object scaled to a new size) is stood in for by the
-    // nearest size of the same art already made, and made later by makeDeferred(), in a frame's
-    // spare time; so are the rasters dropped let go of, which takes a millisecond for a
+    // nearest size of the same art already made, and made later through askDeferred(), in a
+    // frame's spare time; so are the rasters dropped let go of, which takes a millisecond for a
     // background. The window defers; headless pictures do not, so theirs stay exact.
     void setDeferMissing(bool defer) { defer_ = defer; }
-    // Lets go of what was dropped, then makes the rasters stood in for so far, until `deadline`:
-    // for each art only the size wanted last, as an object scaled in passes through many. Sizes
-    // made so before it that the last frame did not draw are let go of as the new one is made.
-    void makeDeferred(std::chrono::steady_clock::time_point deadline);
+    // Lets go of what was dropped, then asks the raster worker for the rasters stood in for so
+    // far, before any art asked ahead (takeAhead makes their textures): for each art only the size
+    // wanted last, as an object scaled in passes through many. Sizes made so before it that the
+    // last frame did not draw are let go of as the new one is made.
+    void askDeferred();
     // At the start of each painted frame: what is looked up from then on is what it draws.
     void startFrame() { ++frame_; }
     // Within its life, missing art is rasterised at once even where deferring: a scene's art as
@@ -99,7 +100,7 @@ private:
     SDL_Texture* standIn(std::string_view art, RasterSize size);
     SDL_Texture* placeholderTexture(RasterSize size);
     // The texture of a raster just made, kept; null (with a warning) where it could not be drawn.
-    SDL_Texture* keepRaster(std::string_view art, RasterSize size, Raster& raster);
+    SDL_Texture* keepRaster(std::string_view art, RasterSize size, Raster& raster, bool midPlay);
     void warnOnce(const std::string& what, const std::string& message);
     void clear();
     void drop();
@@ -111,7 +112,7 @@ private:
         unsigned scene;  // the last scene that looked it up
         long long pixels;
         std::uint64_t frame = 0;  // and the last frame
-        bool midPlay = false;     // made by makeDeferred
+        bool midPlay = false;     // asked for by askDeferred
     };
     Entry& keep(Entry& entry) {
         entry.scene = scene_;
@@ -125,7 +126,7 @@ private:
     bool defer_ = false;
     bool ahead_ = false;
     RasterWorker worker_;
-    std::set<Key, ViewOrder<Lookup>> asked_;  // of the worker, not yet taken
+    std::map<Key, bool, ViewOrder<Lookup>> asked_;  // of the worker, not yet taken; whether mid-play
     bool makingDeferred_ = false;
     bool dropPending_ = false;
     std::vector<std::pair<std::string, RasterSize>> deferred_;

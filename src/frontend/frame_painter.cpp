@@ -59,7 +59,7 @@ void FramePainter::prepareAhead(const engine::Engine& engine, double seconds, st
     const auto deadline =
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-    art_.makeDeferred(deadline);
+    art_.askDeferred();
     askAhead(engine, deadline, next, swaps, overlays);
     art_.takeAhead(deadline);
 }

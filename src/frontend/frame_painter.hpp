@@ -43,8 +43,8 @@ public:
     // `swaps` may show, then art of the scenes that may come after the current one at the size of
     // the last paint, so that it is ready when one of them loads: `next`, in that order, or else
     // the scene after the current one by build index. The loading pause and every station's
-    // quieter frames thus make the next station's art. All but the first is drawn by the raster
-    // worker while frames go on, and waited for and made a texture within the `seconds`.
+    // quieter frames thus make the next station's art. The raster worker draws it all while frames
+    // go on; what it has done is waited for and made a texture within the `seconds`.
     void prepareAhead(const engine::Engine& engine, double seconds, std::span<const int> next = {},
                       std::span<const SpriteSwaps> swaps = {}, std::span<Overlay* const> overlays = {});
 

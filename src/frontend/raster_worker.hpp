@@ -30,8 +30,9 @@ public:
         Raster raster;
     };
 
-    // Queues the file at `path` for a raster of `size`; rasters are done in the order asked.
-    void ask(std::string path, RasterSize size);
+    // Queues the file at `path` for a raster of `size`; rasters are done in the order asked, those
+    // wanted `soon` (art on the screen now) before the rest.
+    void ask(std::string path, RasterSize size, bool soon = false);
     // A raster done, waiting for one until `deadline` at most; nothing when none was done by then
     // or none is asked for.
     std::optional<Done> take(std::chrono::steady_clock::time_point deadline);

@@ -21,6 +21,7 @@ struct RasterWorker::State {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Job> queued;
+    std::size_t soon = 0;  // of them, at the front
     std::optional<Job> drawing;
     std::deque<Done> done;
     bool stopping = false;
@@ -33,6 +34,7 @@ struct RasterWorker::State {
             if (stopping) return;
             drawing = std::move(queued.front());
             queued.pop_front();
+            if (soon > 0) --soon;
             const Job job = *drawing;
             lock.unlock();
             Raster raster = rasteriseSvg(job.path, job.size.width, job.size.height);
@@ -55,10 +57,12 @@ RasterWorker::~RasterWorker() {
     if (state_->thread.joinable()) state_->thread.join();
 }
 
-void RasterWorker::ask(std::string path, RasterSize size) {
+void RasterWorker::ask(std::string path, RasterSize size, bool soon) {
     {
         const std::lock_guard lock(state_->mutex);
-        state_->queued.push_back({std::move(path), size});
+        State& s = *state_;
+        s.queued.insert(s.queued.begin() + static_cast<std::ptrdiff_t>(soon ? s.soon++ : s.queued.size()),
+                        {std::move(path), size});
         if (!state_->thread.joinable()) state_->thread = std::thread([state = state_.get()] { state->run(); });
     }
     state_->changed.notify_all();
@@ -79,6 +83,7 @@ std::optional<Raster> RasterWorker::withdraw(const std::string& path, RasterSize
     State& s = *state_;
     if (const auto it = std::find_if(s.queued.begin(), s.queued.end(), [&](const Job& j) { return j.is(path, size); });
         it != s.queued.end()) {
+        if (static_cast<std::size_t>(it - s.queued.begin()) < s.soon) --s.soon;
         s.queued.erase(it);
         return std::nullopt;
     }

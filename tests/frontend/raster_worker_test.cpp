@@ -1,5 +1,6 @@
 #include "frontend/raster_worker.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,20 @@ TEST(RasterWorker, RastersComeBackInTheOrderAskedAsTheyAreDrawnAtOnce) {
         else EXPECT_FALSE(done->raster.error.empty()) << path;
     }
     EXPECT_FALSE(worker.take(later()));
+}
+
+TEST(RasterWorker, ArtWantedSoonGoesBeforeArtAskedForLater) {
+    RasterWorker worker;
+    worker.ask(kArt + "red.svg", {200, 200});
+    worker.ask(kArt + "blue.svg", {200, 200});
+    worker.ask(kArt + "wide.svg", {40, 10}, true);
+    worker.ask(kArt + "top_half.svg", {20, 20}, true);
+    std::vector<std::string> came;
+    while (auto done = worker.take(later())) came.push_back(done->path);
+    ASSERT_EQ(came.size(), 4u);
+    const auto at = [&](const char* file) { return std::find(came.begin(), came.end(), kArt + file) - came.begin(); };
+    EXPECT_LT(at("wide.svg"), at("top_half.svg")) << "in the order asked";
+    EXPECT_LT(at("top_half.svg"), at("blue.svg")) << "before all not yet started (red may be)";
 }
 
 // However far the worker has gone, a raster wanted at once is had once: handed over, or taken
