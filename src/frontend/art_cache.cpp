@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,6 +22,8 @@ const char* const kPlaceholderArt = "common/placeholder.svg";
 bool isSvg(std::string_view art) { return art.ends_with(".svg"); }
 
 }  // namespace
+
+std::size_t ArtCache::rasterThreads() { return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 3); }
 
 ArtCache::ArtCache(SDL_Renderer* renderer, std::string artFolder) : renderer_(renderer), folder_(std::move(artFolder)) {}
 

@@ -102,6 +102,9 @@ private:
     // The texture of a raster just made, kept; null (with a warning) where it could not be drawn.
     SDL_Texture* keepRaster(std::string_view art, RasterSize size, Raster& raster, bool midPlay);
     void warnOnce(const std::string& what, const std::string& message);
+    // Threads for the raster worker: a scene's first frame waits for all of its art, while a
+    // frame drawn meanwhile wants a core of its own.
+    static std::size_t rasterThreads();
     void clear();
     void drop();
 
@@ -125,7 +128,7 @@ private:
     std::uint64_t frame_ = 0;
     bool defer_ = false;
     bool ahead_ = false;
-    RasterWorker worker_;
+    RasterWorker worker_{rasterThreads()};
     std::map<Key, bool, ViewOrder<Lookup>> asked_;  // of the worker, not yet taken; whether mid-play
     bool makingDeferred_ = false;
     bool dropPending_ = false;

@@ -54,6 +54,13 @@ ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height
     return view;
 }
 
+void FramePainter::prepareFirst(const engine::Engine& engine, int width, int height) {
+    const ViewRect view = letterbox(width, height, engine.camera().aspect);
+    if (view.w <= 0 || view.h <= 0) return;
+    const ArtCache::Ahead asking(art_);
+    scene_.prepareArt(engine, ViewMapping{engine.camera(), {static_cast<float>(view.w), static_cast<float>(view.h)}});
+}
+
 void FramePainter::prepareAhead(const engine::Engine& engine, double seconds, std::span<const int> next,
                                 std::span<const SpriteSwaps> swaps, std::span<Overlay* const> overlays) {
     const auto deadline =

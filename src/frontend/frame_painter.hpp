@@ -34,6 +34,11 @@ public:
     // viewport is left on the view, so more can be drawn into it.
     ViewRect paint(const engine::Engine& engine, int width, int height, std::span<Overlay* const> overlays);
 
+    // Asks the raster worker for the art of the engine's scene as the first paint at `width` x
+    // `height` will draw it, so that the paint finds it made or being made, while the caller
+    // does other work.
+    void prepareFirst(const engine::Engine& engine, int width, int height);
+
     TextCache& text() { return text_; }
     ArtCache& art() { return art_; }
     const ArtCache& art() const { return art_; }

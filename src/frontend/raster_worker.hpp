@@ -8,6 +8,7 @@
 //   while (auto done = worker.take(deadline)) upload(*done);
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ namespace frontend {
 
 class RasterWorker {
 public:
-    RasterWorker();
+    // `threads` draw at once on a desktop, started with the first raster asked for.
+    explicit RasterWorker(std::size_t threads = 1);
     ~RasterWorker();
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
@@ -30,8 +32,8 @@ public:
         Raster raster;
     };
 
-    // Queues the file at `path` for a raster of `size`; rasters are done in the order asked, those
-    // wanted `soon` (art on the screen now) before the rest.
+    // Queues the file at `path` for a raster of `size`; rasters are started in the order asked,
+    // those wanted `soon` (art on the screen now) before the rest.
     void ask(std::string path, RasterSize size, bool soon = false);
     // A raster done, waiting for one until `deadline` at most; nothing when none was done by then
     // or none is asked for.

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace frontend {
 namespace {
@@ -22,31 +23,39 @@ struct RasterWorker::State {
     std::condition_variable changed;
     std::deque<Job> queued;
     std::size_t soon = 0;  // of them, at the front
-    std::optional<Job> drawing;
+    std::vector<Job> drawing;
     std::deque<Done> done;
     bool stopping = false;
-    std::thread thread;  // started by the first job
+    std::size_t threadCount;
+    std::vector<std::thread> threads;  // started by the first job
+
+    bool drawingIt(const std::string& path, RasterSize size) const {
+        return std::any_of(drawing.begin(), drawing.end(), [&](const Job& j) { return j.is(path, size); });
+    }
 
     void run() {
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return stopping || !queued.empty(); });
             if (stopping) return;
-            drawing = std::move(queued.front());
+            const Job job = std::move(queued.front());
             queued.pop_front();
             if (soon > 0) --soon;
-            const Job job = *drawing;
+            drawing.push_back(job);
             lock.unlock();
             Raster raster = rasteriseSvg(job.path, job.size.width, job.size.height);
             lock.lock();
             done.push_back({job.path, job.size, std::move(raster)});
-            drawing.reset();
+            drawing.erase(
+                std::find_if(drawing.begin(), drawing.end(), [&](const Job& j) { return j.is(job.path, job.size); }));
             changed.notify_all();
         }
     }
 };
 
-RasterWorker::RasterWorker() : state_(std::make_unique<State>()) {}
+RasterWorker::RasterWorker(std::size_t threads) : state_(std::make_unique<State>()) {
+    state_->threadCount = std::max<std::size_t>(threads, 1);
+}
 
 RasterWorker::~RasterWorker() {
     {
@@ -54,7 +63,7 @@ RasterWorker::~RasterWorker() {
         state_->stopping = true;
     }
     state_->changed.notify_all();
-    if (state_->thread.joinable()) state_->thread.join();
+    for (std::thread& thread : state_->threads) thread.join();
 }
 
 void RasterWorker::ask(std::string path, RasterSize size, bool soon) {
@@ -63,7 +72,7 @@ void RasterWorker::ask(std::string path, RasterSize size, bool soon) {
         State& s = *state_;
         s.queued.insert(s.queued.begin() + static_cast<std::ptrdiff_t>(soon ? s.soon++ : s.queued.size()),
                         {std::move(path), size});
-        if (!state_->thread.joinable()) state_->thread = std::thread([state = state_.get()] { state->run(); });
+        while (s.threads.size() < s.threadCount) s.threads.emplace_back([state = state_.get()] { state->run(); });
     }
     state_->changed.notify_all();
 }
@@ -71,7 +80,7 @@ void RasterWorker::ask(std::string path, RasterSize size, bool soon) {
 std::optional<RasterWorker::Done> RasterWorker::take(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(state_->mutex);
     State& s = *state_;
-    s.changed.wait_until(lock, deadline, [&] { return !s.done.empty() || (s.queued.empty() && !s.drawing); });
+    s.changed.wait_until(lock, deadline, [&] { return !s.done.empty() || (s.queued.empty() && s.drawing.empty()); });
     if (s.done.empty()) return std::nullopt;
     Done d = std::move(s.done.front());
     s.done.pop_front();
@@ -87,7 +96,7 @@ std::optional<Raster> RasterWorker::withdraw(const std::string& path, RasterSize
         s.queued.erase(it);
         return std::nullopt;
     }
-    s.changed.wait(lock, [&] { return !s.drawing || !s.drawing->is(path, size); });
+    s.changed.wait(lock, [&] { return !s.drawingIt(path, size); });
     const auto it =
         std::find_if(s.done.begin(), s.done.end(), [&](const Done& d) { return d.size == size && d.path == path; });
     if (it == s.done.end()) return std::nullopt;

@@ -14,7 +14,7 @@ struct RasterWorker::State {
     std::size_t soon = 0;  // of them, at the front
 };
 
-RasterWorker::RasterWorker() : state_(std::make_unique<State>()) {}
+RasterWorker::RasterWorker(std::size_t) : state_(std::make_unique<State>()) {}
 
 RasterWorker::~RasterWorker() = default;
 

@@ -93,6 +93,10 @@ void SceneDrawer::prepare(const engine::Engine& engine, const ViewMapping& view)
     preparedPixelsPerUnit_ = view.pixelsPerUnit();
     const ArtCache::AtOnce atOnce(art_);
     art_.startScene();
+    prepareArt(engine, view);
+}
+
+void SceneDrawer::prepareArt(const engine::Engine& engine, const ViewMapping& view) {
     for (const auto& object : engine.objects()) {
         if (object->dying()) continue;
         const engine::Vec2 scale = axisScale(object->worldMatrix());

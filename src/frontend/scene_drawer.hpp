@@ -40,6 +40,9 @@ public:
     bool draw(const engine::Engine& engine, engine::Vec2 viewport);
     // Rasterises the art of every object of the scene, shown or not, at its present size.
     void prepare(const engine::Engine& engine, const ViewMapping& view);
+    // The same lookups without starting the scene: under ArtCache::Ahead, to have the art of a
+    // scene not yet drawn made meanwhile.
+    void prepareArt(const engine::Engine& engine, const ViewMapping& view);
     // Rasterises what one object of a scene file will draw, at its `worldScale`, and its children's.
     void prepare(const engine::ObjectData& object, engine::Vec2 worldScale, const engine::SpriteCollections& collections,
                  float pixelsPerUnit);

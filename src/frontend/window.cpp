@@ -253,9 +253,12 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     // Only now: the renderer may have made the window anew, without what was set on it before.
     const WindowSize least = minimumSize(size);
     SDL_SetWindowMinimumSize(display->window.get(), least.w, least.h);
-    setWindowIcon(display->window.get(), options.contentFolder + "/art/icon.svg");
     if (hooks.stats) hooks.stats->setSetting("window, " + display->choice.label);
     Session session(engine, hooks, display->window.get(), display->renderer.get(), options);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(display->renderer.get(), &outputW, &outputH);
+    session.painter.prepareFirst(engine, outputW, outputH);  // drawn meanwhile, while the icon is made
+    setWindowIcon(display->window.get(), options.contentFolder + "/art/icon.svg");
     session.debugOverlay.setRenderer(display->choice.label);
     if (hooks.stats)
         hooks.stats->setRasterCounter([&art = session.painter.art()] { return static_cast<std::uint64_t>(art.rasterisations()); });

@@ -117,6 +117,15 @@ TEST_F(ArtAhead, ArtAskedForAheadAndWantedAtOnceIsDrawnOnce) {
     EXPECT_NE(art.texture("blue.svg", {16, 16}), nullptr) << "made ahead";
 }
 
+TEST_F(ArtAhead, ArtAskedForBeforeTheFirstPaintIsFoundByItAndDrawnOnce) {
+    engine.boot();
+    painter.prepareFirst(engine, 640, 360);
+    paint();
+    EXPECT_EQ(painter.art().rasterisations(), 1) << "the box";
+    painter.prepareAhead(engine, 10);
+    EXPECT_EQ(painter.art().rasterisations(), 4) << "and the next scene's three, as without";
+}
+
 // Stands for the speaker button: the same art over every scene.
 struct BadgeOverlay : frontend::Overlay {
     void draw(frontend::OverlayCanvas& canvas) override { canvas.sprite("fixture", "blue", {10, 10, 60, 60}); }
