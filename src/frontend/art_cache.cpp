@@ -75,7 +75,7 @@ SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
         return nullptr;
     }
     std::optional<Raster> raster;
-    bool midPlay = makingDeferred_;
+    bool midPlay = false;
     if (asked != asked_.end()) {
         midPlay = asked->second;
         asked_.erase(asked);
