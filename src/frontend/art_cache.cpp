@@ -70,7 +70,7 @@ SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
     if (ahead_) {
         if (asked == asked_.end()) {
             asked_.emplace(Key{std::string(art), size.width, size.height}, makingDeferred_);
-            worker_.ask(path, size, makingDeferred_);
+            worker_.ask(path, size, makingDeferred_ || soon_);
         }
         return nullptr;
     }

@@ -77,10 +77,15 @@ public:
     // Within its life, missing SVG art is asked of the raster worker and not waited for (texture
     // gives null): the next scene's art, made while this one plays. Art asked for so and wanted
     // at once later is taken from the worker rather than drawn twice.
+    // `soon`: the art is wanted within a few frames (a scene about to be drawn first), and drawn
+    // on all of the worker's threads.
     class Ahead {
     public:
-        explicit Ahead(ArtCache& cache) : atOnce_(cache), cache_(cache) { cache.ahead_ = true; }
-        ~Ahead() { cache_.ahead_ = false; }
+        explicit Ahead(ArtCache& cache, bool soon = false) : atOnce_(cache), cache_(cache) {
+            cache.ahead_ = true;
+            cache.soon_ = soon;
+        }
+        ~Ahead() { cache_.ahead_ = cache_.soon_ = false; }
         Ahead(const Ahead&) = delete;
         Ahead& operator=(const Ahead&) = delete;
 
@@ -102,8 +107,8 @@ private:
     // The texture of a raster just made, kept; null (with a warning) where it could not be drawn.
     SDL_Texture* keepRaster(std::string_view art, RasterSize size, Raster& raster, bool midPlay);
     void warnOnce(const std::string& what, const std::string& message);
-    // Threads for the raster worker: a scene's first frame waits for all of its art, while a
-    // frame drawn meanwhile wants a core of its own.
+    // Threads for the raster worker: a scene's first frame waits for all of its art, while frames
+    // drawn meanwhile want a core of their own.
     static std::size_t rasterThreads();
     void clear();
     void drop();
@@ -127,7 +132,7 @@ private:
     unsigned scene_ = 0;
     std::uint64_t frame_ = 0;
     bool defer_ = false;
-    bool ahead_ = false;
+    bool ahead_ = false, soon_ = false;
     RasterWorker worker_{rasterThreads()};
     std::map<Key, bool, ViewOrder<Lookup>> asked_;  // of the worker, not yet taken; whether mid-play
     bool makingDeferred_ = false;

@@ -57,7 +57,7 @@ ViewRect FramePainter::paint(const engine::Engine& engine, int width, int height
 void FramePainter::prepareFirst(const engine::Engine& engine, int width, int height) {
     const ViewRect view = letterbox(width, height, engine.camera().aspect);
     if (view.w <= 0 || view.h <= 0) return;
-    const ArtCache::Ahead asking(art_);
+    const ArtCache::Ahead asking(art_, true);
     scene_.prepareArt(engine, ViewMapping{engine.camera(), {static_cast<float>(view.w), static_cast<float>(view.h)}});
 }
 

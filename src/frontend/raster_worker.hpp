@@ -20,7 +20,8 @@ namespace frontend {
 
 class RasterWorker {
 public:
-    // `threads` draw at once on a desktop, started with the first raster asked for.
+    // On a desktop up to `threads` draw at once (all but one only art wanted soon), started with
+    // the first raster asked for.
     explicit RasterWorker(std::size_t threads = 1);
     ~RasterWorker();
     RasterWorker(const RasterWorker&) = delete;

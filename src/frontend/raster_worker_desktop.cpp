@@ -33,10 +33,12 @@ struct RasterWorker::State {
         return std::any_of(drawing.begin(), drawing.end(), [&](const Job& j) { return j.is(path, size); });
     }
 
-    void run() {
+    // The first thread draws everything in turn; the others help only with art wanted soon, so
+    // that art wanted later is drawn one raster at a time, as the memory of its raster is held.
+    void run(bool first) {
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return stopping || !queued.empty(); });
+            changed.wait(lock, [&] { return stopping || (first ? !queued.empty() : soon > 0); });
             if (stopping) return;
             const Job job = std::move(queued.front());
             queued.pop_front();
@@ -72,7 +74,8 @@ void RasterWorker::ask(std::string path, RasterSize size, bool soon) {
         State& s = *state_;
         s.queued.insert(s.queued.begin() + static_cast<std::ptrdiff_t>(soon ? s.soon++ : s.queued.size()),
                         {std::move(path), size});
-        while (s.threads.size() < s.threadCount) s.threads.emplace_back([state = state_.get()] { state->run(); });
+        while (s.threads.size() < s.threadCount)
+            s.threads.emplace_back([state = state_.get(), first = s.threads.empty()] { state->run(first); });
     }
     state_->changed.notify_all();
 }

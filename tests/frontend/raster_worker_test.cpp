@@ -72,7 +72,8 @@ TEST(RasterWorker, ARasterWantedAtOnceIsHandedOverOrTakenBackAndNeverComesBackLa
 TEST(RasterWorker, SeveralThreadsBringEveryRasterBackOnce) {
     RasterWorker worker(3);
     const std::vector<std::string> files{"red.svg", "blue.svg", "wide.svg", "top_half.svg", "faint_green.svg"};
-    for (const std::string& file : files) worker.ask(kArt + file, {48, 48});
+    bool soon = false;
+    for (const std::string& file : files) worker.ask(kArt + file, {48, 48}, soon = !soon);
     worker.withdraw(kArt + "wide.svg", {48, 48});  // handed over or taken back: either way had here
     std::vector<std::string> came;
     while (auto done = worker.take(later())) came.push_back(done->path.substr(kArt.size()));
