@@ -13,6 +13,9 @@ void returnRastersToTheSystem() {
     // glibc's default, but fixed: left to itself it rises to the largest block freed so far.
     constexpr int kOwnMappingFrom = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    // The raster worker's threads would each get a heap of their own, which keeps what they
+    // freed; their allocations are few and small beside the rasters.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
