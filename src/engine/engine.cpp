@@ -365,7 +365,7 @@ void Engine::removeDead() {
                 if (object->parent_ && !object->parent_->dying_) std::erase(object->parent_->children_, object.get());
                 byId_.erase(object->id_);
                 if (pressed_ == object->id_) pressed_ = 0;
-                forgetTweens(*object);
+                tweens_.eraseObject(object->id_);
                 std::erase(particleObjects_, object.get());
             }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_ && o->behaviours_.empty(); });

@@ -38,6 +38,7 @@
 #include "engine/scene_file.hpp"
 #include "engine/sprite_collections.hpp"
 #include "engine/trace.hpp"
+#include "engine/tween_store.hpp"
 
 namespace engine {
 
@@ -180,7 +181,6 @@ public:
 
 private:
     friend class GameObject;  // its tweens and particle systems live here
-    struct ByObject;
     struct Call {
         BehaviourId owner;
         std::string method;
@@ -226,14 +226,12 @@ private:
     template <Loop loop, Ease ease>
     std::size_t advanceRun(std::size_t first, double dt);
     bool wakeTween(std::size_t index, double dt);
+    bool takeOverSameKind(std::size_t index);  // false when an identical request already runs
     void beginTween(std::size_t index);
     void endTween(std::size_t index);
     void shakeTween(std::size_t index, double progress);
     void writeValue(const TweenMotion& motion, Vec3 value);
     void writeWorld(const TweenMotion& motion, Vec3 value);
-    std::pair<std::size_t, std::size_t> tweenRange(ObjectId object) const;
-    std::size_t findTween(ObjectId object, std::uint64_t serial) const;  // tweens_.size() when gone
-    void forgetTweens(const GameObject& object);
     void watchParticles(GameObject& object);
     void advanceParticleSystems(double dt);
     void updateClock();
@@ -270,14 +268,7 @@ private:
     StepPlace step_;
     std::function<void()> stepObserver_;
 
-    // Every tween, ordered by object creation and then by request: the order they advance in.
-    // Each record of tweens_ has its motion and its clock at the same index of motions_ and
-    // clocks_, which are what a frame reads and writes; tweensOf brings the records it reports up
-    // to date from them.
-    mutable std::vector<Tween> tweens_;
-    std::vector<TweenMotion> motions_;
-    std::vector<double> clocks_;
-    bool tweensToSweep_ = false;  // some ended without a completion, or were dropped
+    TweenStore tweens_;
     // Tweens that ended with a completion to call, as they ended, until it is called or they go.
     struct Ended {
         ObjectId object;

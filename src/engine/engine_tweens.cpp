@@ -23,16 +23,6 @@ constexpr std::uint8_t routeOf(Loop loop, Ease ease) {
     return static_cast<std::uint8_t>(1 + static_cast<int>(loop) * kEases + static_cast<int>(ease));
 }
 
-}  // namespace
-
-// Orders tweens and object ids by object, for searching Engine::tweens_.
-struct Engine::ByObject {
-    bool operator()(const Tween& t, ObjectId id) const { return t.objectId < id; }
-    bool operator()(ObjectId id, const Tween& t) const { return id < t.objectId; }
-};
-
-namespace {
-
 float normalisedAngle(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     return a < 0 ? a + 360 : a;
@@ -83,15 +73,31 @@ inline Vec3 easedValue(const TweenMotion& t, Ease ease, PassPoint at) {
     return lerp(t.from, t.to, curves::eased(ease, progress));
 }
 
-void report(const TweenMotion& motion, double clock, Tween& t) {
-    t.clock = clock;
-    t.passLength = motion.passLength;
-    t.from = motion.from;
-    t.to = motion.to;
-    t.started = motion.state & TweenMotion::kStarted;
-    t.paused = motion.state & TweenMotion::kPaused;
-    t.finished = motion.state & TweenMotion::kFinished;
-    t.dropped = motion.state & TweenMotion::kDropped;
+// Where a tween that starts now goes from and to: from the value it finds, on the axes it names.
+void aim(TweenMotion& t, const TweenRequest& request, Vec3 current) {
+    t.from = current;
+    t.to = current;
+    if (request.kind == TweenKind::ShakeScale) {
+        t.to = {request.target.x.value_or(0), request.target.y.value_or(0), request.target.z.value_or(0)};
+        return;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto& target = axis == 0 ? request.target.x : axis == 1 ? request.target.y : request.target.z;
+        if (!target) continue;
+        t.to[axis] = *target;
+        if (request.kind != TweenKind::Rotate) continue;
+        // A target more than half a turn away is first moved a whole turn towards it.
+        t.from[axis] = normalisedAngle(current[axis]);
+        const float gap = t.to[axis] - t.from[axis];
+        if (gap > 180) t.to[axis] -= 360;
+        else if (gap < -180) t.to[axis] += 360;
+    }
+}
+
+double passLengthOf(const TweenMotion& t, const TweenRequest& request) {
+    if (!request.speedValue) return request.seconds.value_or(1.0);
+    const double distance = request.kind == TweenKind::ShakeScale ? t.to.length() : (t.to - t.from).length();
+    return *request.speedValue > 0 ? distance / *request.speedValue : 0;
 }
 
 }  // namespace
@@ -113,82 +119,37 @@ void Engine::tween(GameObject& target, TweenRequest request, BehaviourId owner) 
     t.owner = owner;
     t.serial = ++serial_;
     t.createdFrame = frame_;
-    // After the object's own tweens: they were all requested before this one.
-    const auto at = std::upper_bound(tweens_.begin(), tweens_.end(), t.objectId,
-                                     [](ObjectId id, const Tween& other) { return id < other.objectId; });
-    const auto index = at - tweens_.begin();
-    motions_.insert(motions_.begin() + index, m);
-    clocks_.insert(clocks_.begin() + index, 0.0);
-    tweens_.insert(at, std::move(t));
+    tweens_.insert(std::move(t), m);
 }
 
-std::pair<std::size_t, std::size_t> Engine::tweenRange(ObjectId object) const {
-    const auto [first, last] = std::equal_range(tweens_.begin(), tweens_.end(), object, ByObject{});
-    return {static_cast<std::size_t>(first - tweens_.begin()), static_cast<std::size_t>(last - tweens_.begin())};
-}
+std::span<const Tween> Engine::tweensOf(const GameObject& target) const { return tweens_.report(target.id()); }
 
-std::span<const Tween> Engine::tweensOf(const GameObject& target) const {
-    const auto [first, last] = tweenRange(target.id());
-    for (std::size_t i = first; i < last; ++i) report(motions_[i], clocks_[i], tweens_[i]);
-    return {tweens_.data() + first, last - first};
-}
-
-std::size_t Engine::findTween(ObjectId object, std::uint64_t serial) const {
-    for (auto [i, last] = tweenRange(object); i < last; ++i)
-        if (tweens_[i].serial == serial) return i;
-    return tweens_.size();
-}
-
-void Engine::forgetTweens(const GameObject& object) {
-    const auto [first, last] = tweenRange(object.id());
-    const auto from = static_cast<std::ptrdiff_t>(first), to = static_cast<std::ptrdiff_t>(last);
-    tweens_.erase(tweens_.begin() + from, tweens_.begin() + to);
-    motions_.erase(motions_.begin() + from, motions_.begin() + to);
-    clocks_.erase(clocks_.begin() + from, clocks_.begin() + to);
-}
-
-void Engine::beginTween(std::size_t index) {
-    TweenMotion& t = motions_[index];
-    const TweenRequest& request = tweens_[index].request;
-    for (auto [i, last] = tweenRange(tweens_[index].objectId); i < last; ++i) {
-        TweenMotion& other = motions_[i];
+bool Engine::takeOverSameKind(std::size_t index) {
+    TweenMotion& t = tweens_.motion(index);
+    const TweenRequest& request = tweens_.record(index).request;
+    for (auto [i, last] = tweens_.range(tweens_.record(index).objectId); i < last; ++i) {
+        TweenMotion& other = tweens_.motion(i);
         if (i == index || !(other.state & TweenMotion::kStarted) ||
             (other.state & (TweenMotion::kFinished | TweenMotion::kDropped)) || other.kind != t.kind)
             continue;
-        if (tweens_[i].request == request) {
+        if (tweens_.record(i).request == request) {
             t.state |= TweenMotion::kDropped;  // an identical request is already running: keep the older one
-            return;
+            return false;
         }
         other.state |= TweenMotion::kDropped;
-        tweensToSweep_ = true;  // whether or not anything else ends this frame
+        tweens_.markSweep();  // whether or not anything else ends this frame
     }
+    return true;
+}
+
+void Engine::beginTween(std::size_t index) {
+    if (!takeOverSameKind(index)) return;
+    TweenMotion& t = tweens_.motion(index);
+    const TweenRequest& request = tweens_.record(index).request;
     t.state |= TweenMotion::kStarted;
     const GameObject& object = *transforms_.object[t.slot];
-    const Vec3 current = currentValue(object, t.kind, request.local);
-    t.from = current;
-    t.to = current;
-    if (request.kind == TweenKind::ShakeScale) {
-        t.to = {request.target.x.value_or(0), request.target.y.value_or(0), request.target.z.value_or(0)};
-    } else {
-        for (int axis = 0; axis < 3; ++axis) {
-            const auto& target = axis == 0 ? request.target.x : axis == 1 ? request.target.y : request.target.z;
-            if (!target) continue;
-            t.to[axis] = *target;
-            if (request.kind == TweenKind::Rotate) {
-                // A target more than half a turn away is first moved a whole turn towards it.
-                t.from[axis] = normalisedAngle(current[axis]);
-                const float gap = t.to[axis] - t.from[axis];
-                if (gap > 180) t.to[axis] -= 360;
-                else if (gap < -180) t.to[axis] += 360;
-            }
-        }
-    }
-    if (request.speedValue) {
-        const double distance = request.kind == TweenKind::ShakeScale ? t.to.length() : (t.to - t.from).length();
-        t.passLength = *request.speedValue > 0 ? distance / *request.speedValue : 0;
-    } else {
-        t.passLength = request.seconds.value_or(1.0);
-    }
+    aim(t, request, currentValue(object, t.kind, request.local));
+    t.passLength = passLengthOf(t, request);
     if (t.passLength <= 0) t.loop = Loop::None;  // a pass of no length ends at once, looping or not
     if (t.kind != TweenKind::ShakeScale && (t.writes & TweenMotion::kWritesAll) == TweenMotion::kWritesAll)
         t.route = routeOf(t.loop, t.ease);
@@ -198,11 +159,11 @@ void Engine::beginTween(std::size_t index) {
 }
 
 void Engine::endTween(std::size_t index) {
-    TweenMotion& t = motions_[index];
-    const Tween& record = tweens_[index];
+    TweenMotion& t = tweens_.motion(index);
+    const Tween& record = tweens_.record(index);
     writeValue(t, t.kind == TweenKind::ShakeScale ? t.from : t.to);
     t.state |= TweenMotion::kFinished;
-    if (record.request.completion.empty()) tweensToSweep_ = true;
+    if (record.request.completion.empty()) tweens_.markSweep();
     else ended_.push_back({record.objectId, record.serial});
     if (trace_.enabled())
         trace_.event("tween.end",
@@ -246,24 +207,25 @@ void Engine::writeWorld(const TweenMotion& t, Vec3 value) {
 }
 
 void Engine::shakeTween(std::size_t index, double progress) {
-    const TweenMotion& t = motions_[index];
+    const TweenMotion& t = tweens_.motion(index);
     writeValue(t, shakeValue(t, progress, random_));
 }
 
 bool Engine::wakeTween(std::size_t index, double dt) {
-    TweenMotion& t = motions_[index];
+    TweenMotion& t = tweens_.motion(index);
     if (t.state & (TweenMotion::kPaused | TweenMotion::kFinished | TweenMotion::kDropped)) return false;
     if (t.state & TweenMotion::kFresh) {
         // Requested during this frame: it counts from the next.
-        if (tweens_[index].createdFrame >= frame_) return false;
+        if (tweens_.record(index).createdFrame >= frame_) return false;
         t.state &= static_cast<std::uint8_t>(~TweenMotion::kFresh);
     }
-    clocks_[index] += dt;
+    double& clock = tweens_.clock(index);
+    clock += dt;
     if (t.state & TweenMotion::kStarted) return true;
-    if (clocks_[index] + kEpsilon < t.delay) return false;
+    if (clock + kEpsilon < t.delay) return false;
     beginTween(index);
     if (!(t.state & TweenMotion::kDropped)) return true;
-    tweensToSweep_ = true;
+    tweens_.markSweep();
     return false;
 }
 
@@ -274,9 +236,9 @@ bool Engine::wakeTween(std::size_t index, double dt) {
 template <Loop loop, Ease ease>
 std::size_t Engine::advanceRun(std::size_t first, double dt) {
     constexpr std::uint8_t route = routeOf(loop, ease);
-    const std::size_t count = motions_.size();
-    TweenMotion* const motions = motions_.data();
-    double* const clocks = clocks_.data();
+    const std::size_t count = tweens_.size();
+    const TweenMotion* const motions = tweens_.motions();
+    double* const clocks = tweens_.clocks();
     const std::uint8_t* const placed = transforms_.flags.data();
     Vec3* const values[] = {transforms_.position.data(), transforms_.rotation.data(), transforms_.scale.data()};
     std::size_t i = first;
@@ -302,10 +264,10 @@ std::size_t Engine::advanceRun(std::size_t first, double dt) {
 }
 
 inline void Engine::advanceTween(std::size_t i, double dt) {
-    TweenMotion& t = motions_[i];
-    if (t.state == TweenMotion::kStarted) clocks_[i] += dt;
+    const TweenMotion& t = tweens_.motion(i);
+    if (t.state == TweenMotion::kStarted) tweens_.clock(i) += dt;
     else if (!wakeTween(i, dt)) return;
-    const double active = clocks_[i] - t.delay;
+    const double active = tweens_.clock(i) - t.delay;
     PassPoint at;
     if (t.loop == Loop::None) {
         if (active + kEpsilon >= t.passLength) return endTween(i);
@@ -318,73 +280,52 @@ inline void Engine::advanceTween(std::size_t i, double dt) {
 }
 
 void Engine::advanceTweens(double dt) {
-    // Nothing in the loop adds or removes a tween: the arrays stay as they are until the sweep.
+    // Nothing in the loop adds or removes a tween: the store stays as it is until it is compacted.
     using Run = std::size_t (Engine::*)(std::size_t, double);
     static constexpr auto runs = []<std::size_t... r>(std::index_sequence<r...>) {
         return std::array<Run, kRoutes>{nullptr, &Engine::advanceRun<Loop(r / kEases), Ease(r % kEases)>...};
     }(std::make_index_sequence<kRoutes - 1>{});
     // A tween with a route goes in a run with the ones after it that share it; the others, and
     // any that a run stops at, take the general step.
-    const std::size_t count = motions_.size();
+    const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count;) {
-        const TweenMotion& t = motions_[i];
+        const TweenMotion& t = tweens_.motion(i);
         const std::size_t next = t.route != TweenMotion::kGeneral ? (this->*runs[t.route])(i, dt) : i;
         if (next > i) i = next;
         else advanceTween(i++, dt);
     }
-    if (!tweensToSweep_) return;
-    tweensToSweep_ = false;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < motions_.size(); ++i) {
-        const std::uint8_t state = motions_[i].state;
-        if ((state & TweenMotion::kDropped) ||
-            ((state & TweenMotion::kFinished) && tweens_[i].request.completion.empty()))
-            continue;
-        if (kept != i) {
-            motions_[kept] = motions_[i];
-            clocks_[kept] = clocks_[i];
-            tweens_[kept] = std::move(tweens_[i]);
-        }
-        ++kept;
-    }
-    motions_.resize(kept);
-    clocks_.resize(kept);
-    tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
+    tweens_.compact();
 }
 
 void Engine::deliverCompletions() {
     // Collected first, then each looked up again just before its call: an earlier completion of
     // the same pass may have stopped (removed) or paused (withheld) it.
-    const auto paused = [this](std::size_t i) { return (motions_[i].state & TweenMotion::kPaused) != 0; };
-    std::erase_if(ended_, [this](const Ended& e) { return findTween(e.object, e.serial) == tweens_.size(); });
+    const auto paused = [this](std::size_t i) { return (tweens_.motion(i).state & TweenMotion::kPaused) != 0; };
+    std::erase_if(ended_, [this](const Ended& e) { return tweens_.find(e.object, e.serial) == tweens_.size(); });
     due_.clear();
     for (const Ended& e : ended_)
-        if (!paused(findTween(e.object, e.serial))) due_.push_back(e);
+        if (!paused(tweens_.find(e.object, e.serial))) due_.push_back(e);
     std::sort(due_.begin(), due_.end(), [](const Ended& a, const Ended& b) { return a.serial < b.serial; });
     for (const Ended& d : due_) {
-        const std::size_t i = findTween(d.object, d.serial);
+        const std::size_t i = tweens_.find(d.object, d.serial);
         if (i == tweens_.size() || paused(i)) continue;
-        const BehaviourId owner = tweens_[i].owner;
-        const std::string method = std::move(tweens_[i].request.completion);
-        tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(i));
-        motions_.erase(motions_.begin() + static_cast<std::ptrdiff_t>(i));
-        clocks_.erase(clocks_.begin() + static_cast<std::ptrdiff_t>(i));
+        const Tween ended = tweens_.erase(i);
         std::erase_if(ended_, [&](const Ended& e) { return e.serial == d.serial; });
-        if (Behaviour* b = behaviourById(owner)) call(*b, method, CallCause::Completion);
+        if (Behaviour* b = behaviourById(ended.owner)) call(*b, ended.request.completion, CallCause::Completion);
     }
 }
 
 void Engine::pauseTweens(GameObject& target) {
-    for (auto [i, last] = tweenRange(target.id()); i < last; ++i) motions_[i].state |= TweenMotion::kPaused;
+    for (auto [i, last] = tweens_.range(target.id()); i < last; ++i) tweens_.motion(i).state |= TweenMotion::kPaused;
 }
 
 void Engine::resumeTweens(GameObject& target) {
-    for (auto [i, last] = tweenRange(target.id()); i < last; ++i)
-        motions_[i].state &= static_cast<std::uint8_t>(~TweenMotion::kPaused);
+    for (auto [i, last] = tweens_.range(target.id()); i < last; ++i)
+        tweens_.motion(i).state &= static_cast<std::uint8_t>(~TweenMotion::kPaused);
 }
 
 void Engine::stopTweens(GameObject& target) {
-    forgetTweens(target);  // the ended ones' completions go with them
+    tweens_.eraseObject(target.id());  // the ended ones' completions go with them
     trace_.event("tween.stop", {{"object", target.name()}});
 }
 
