@@ -87,8 +87,7 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
     strict_ = false;  // nothing may stop a run that is already ending
     // Routines first: their frames may refer to behaviours.
-    for (auto& slot : routines_) slot.handle.destroy();
-    routines_.clear();
+    scheduler_.endRoutines();
     for (auto& object : objects_)
         for (auto& b : object->behaviours_) runStep("destroy", [&] { b->onDestroy(); });
 }
@@ -329,12 +328,7 @@ void Engine::forget(Behaviour& behaviour) {
     behaviour.removed_ = behaviour.forgotten_ = true;
     runStep("destroy", &behaviour.object(), [&] { behaviour.onDestroy(); });
     behaviours_.erase(behaviour.id_);
-    std::erase_if(calls_, [&](const Call& c) { return c.owner == behaviour.id_; });
-    std::erase_if(routines_, [&](RoutineSlot& r) {
-        if (r.owner != behaviour.id_) return false;
-        r.handle.destroy();  // also cancels its wake-up: the slot goes with it
-        return true;
-    });
+    scheduler_.forget(behaviour.id_);
 }
 
 void Engine::removeDead() {

@@ -36,6 +36,7 @@
 #include "engine/random.hpp"
 #include "engine/scene_cache.hpp"
 #include "engine/scene_file.hpp"
+#include "engine/scheduler.hpp"
 #include "engine/sprite_collections.hpp"
 #include "engine/trace.hpp"
 #include "engine/tween_store.hpp"
@@ -132,7 +133,7 @@ public:
     void invokeRepeating(Behaviour& owner, std::string_view method, double first, double interval);
     void startRoutine(Behaviour& owner, Routine routine);
     void scheduleWake(Routine::Handle handle, double seconds);
-    std::size_t runningRoutines() const { return routines_.size(); }
+    std::size_t runningRoutines() const { return scheduler_.routineCount(); }
 
     // Pointer: the state the next frame reads, in view pixels, held within the numbers a file may
     // hold, so that a recording of it replays (a scripted point far off the view lies further out).
@@ -181,24 +182,6 @@ public:
 
 private:
     friend class GameObject;  // its tweens and particle systems live here
-    struct Call {
-        BehaviourId owner;
-        std::string method;
-        double due;
-        double interval;  // 0 for a single call
-        std::uint64_t frame;
-        std::uint64_t serial;
-    };
-    struct RoutineSlot {
-        BehaviourId owner;
-        Routine::Handle handle;
-        double wakeAt;
-        std::uint64_t frame;
-        bool waiting;
-        // "Type.method (routine)" of the call that started it; on the heap, so that it stays put
-        // while the routine runs and starts others
-        std::unique_ptr<const std::string> label;
-    };
     // The step running now, for strict mode's report.
     struct StepPlace {
         const char* what = nullptr;
@@ -219,7 +202,7 @@ private:
     void advanceHold(double dt);
     void runDueCalls();
     void runDueRoutines();
-    void resume(RoutineSlot& slot);
+    void resume(Scheduler::RoutineSlot& slot);
     void deliverCompletions();
     void advanceTweens(double dt);
     void advanceTween(std::size_t index, double dt);
@@ -262,8 +245,7 @@ private:
     std::uint64_t composition_ = 0;
     bool creatingScene_ = false;  // a scene is being left or created: starts wait for its start pass
 
-    std::vector<Call> calls_;
-    std::vector<RoutineSlot> routines_;
+    Scheduler scheduler_;
     bool strict_ = false;
     StepPlace step_;
     std::function<void()> stepObserver_;
