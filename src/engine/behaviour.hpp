@@ -77,6 +77,7 @@ protected:
 
 private:
     friend class Engine;
+    friend class ObjectRegistry;
     GameObject* object_ = nullptr;
     BehaviourId id_ = 0;
     bool started_ = false;

@@ -88,7 +88,7 @@ Engine::~Engine() {
     strict_ = false;  // nothing may stop a run that is already ending
     // Routines first: their frames may refer to behaviours.
     scheduler_.endRoutines();
-    for (auto& object : objects_)
+    for (auto& object : objects_.all())
         for (auto& b : object->behaviours_) runStep("destroy", [&] { b->onDestroy(); });
 }
 
@@ -133,7 +133,7 @@ void Engine::loadScene(int index) {
 void Engine::performLoad(int index) {
     SceneData next = readScene(index);  // before anything changes: a bad file leaves the scene as it was
     const CreatingScene creating(creatingScene_);  // what the old scene's last hooks add starts with the new
-    for (auto& object : objects_)
+    for (auto& object : objects_.all())
         if (!object->persistent_ && !object->parent_) destroy(*object);
     removeDead();  // with the objects go their behaviours' tweens, calls and routines
     scene_ = std::move(next);
@@ -148,7 +148,7 @@ void Engine::instantiate(const SceneData& scene, bool persistentOnly) {
     const CreatingScene creating(creatingScene_);
     std::vector<Behaviour*> created;
     std::vector<GameObject*> roots;
-    const ObjectId first = nextObjectId_;
+    const ObjectId first = objects_.nextId();
     for (const auto& data : scene.objects) roots.push_back(&instantiateObject(data, nullptr, created, scene.file));
     runAwake(created);
     if (persistentOnly)
@@ -156,7 +156,7 @@ void Engine::instantiate(const SceneData& scene, bool persistentOnly) {
             if (!root->persistent_) destroy(*root);
     // A copy that destroyed itself while being created never starts and never plays.
     removeDead();
-    for (auto& object : objects_) {
+    for (const auto& object : objects_.all()) {
         if (object->id_ < first) continue;
         if (object->sound && object->sound->playOnStart) object->playSound();
         if (object->particles && object->particles->playOnStart) object->playParticles();
@@ -188,37 +188,20 @@ void Engine::runAwake(const std::vector<Behaviour*>& created) {
         if (!b->removed_ && !b->object().dying()) runStep("awake", &b->object(), [b] { b->awake(); });
 }
 
-GameObject* Engine::tryFind(std::string_view name) const {
-    auto it = byName_.find(name);  // a destroyed one stays until the frame ends
-    return it == byName_.end() ? nullptr : it->second;
-}
+GameObject* Engine::tryFind(std::string_view name) const { return objects_.find(name); }
 
 GameObject& Engine::find(std::string_view name) const {
     if (GameObject* object = tryFind(name)) return *object;
     throw StepAbort("no object named '" + std::string(name) + "'");
 }
 
-GameObject* Engine::tryFindId(ObjectId id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
-}
+GameObject* Engine::tryFindId(ObjectId id) const { return objects_.find(id); }
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
-    auto object = std::make_unique<GameObject>(*this, nextObjectId_++, std::move(name));
-    GameObject& ref = *object;
-    byId_[ref.id_] = &ref;
-    byName_.try_emplace(ref.name_, &ref);
-    objects_.push_back(std::move(object));
-    ++composition_;
-    if (parent) ref.linkParent(parent);
-    return ref;
+    return objects_.create(*this, std::move(name), parent);
 }
 
-void Engine::destroy(GameObject& object) {
-    if (object.dying_) return;
-    object.dying_ = true;
-    removalsPending_ = true;
-}
+void Engine::destroy(GameObject& object) { objects_.destroy(object); }
 
 void Engine::keepAcrossLoads(GameObject& object) {
     object.setParent(nullptr);
@@ -226,25 +209,14 @@ void Engine::keepAcrossLoads(GameObject& object) {
 }
 
 Behaviour& Engine::attach(GameObject& object, std::unique_ptr<Behaviour> behaviour) {
-    Behaviour& ref = *behaviour;
-    ref.object_ = &object;
-    ref.id_ = nextBehaviourId_++;
-    behaviours_[ref.id_] = &ref;
-    pendingStarts_.push_back(ref.id_);
-    object.behaviours_.push_back(std::move(behaviour));
-    ++composition_;
-    return ref;
+    Behaviour& attached = objects_.attach(object, std::move(behaviour));
+    pendingStarts_.push_back(attached.id());
+    return attached;
 }
 
-void Engine::removeBehaviour(Behaviour& behaviour) {
-    behaviour.removed_ = true;
-    removalsPending_ = true;
-}
+void Engine::removeBehaviour(Behaviour& behaviour) { objects_.remove(behaviour); }
 
-Behaviour* Engine::behaviourById(BehaviourId id) const {
-    auto it = behaviours_.find(id);
-    return it == behaviours_.end() ? nullptr : it->second;
-}
+Behaviour* Engine::behaviourById(BehaviourId id) const { return objects_.behaviour(id); }
 
 void Engine::runStep(const char* what, const GameObject* object, FunctionRef<void()> fn) {
     const RunningStep running(step_, {what, object ? object->id() : 0});
@@ -327,45 +299,25 @@ void Engine::runPendingStarts() {
 void Engine::forget(Behaviour& behaviour) {
     behaviour.removed_ = behaviour.forgotten_ = true;
     runStep("destroy", &behaviour.object(), [&] { behaviour.onDestroy(); });
-    behaviours_.erase(behaviour.id_);
+    objects_.forget(behaviour);
     scheduler_.forget(behaviour.id_);
 }
 
+// What the engine keeps of an object beside the registry.
+void Engine::forget(const GameObject& object) {
+    trace_.event("destroy", {{"object", object.name()}});
+    if (pressed_ == object.id()) pressed_ = 0;
+    tweens_.eraseObject(object.id());
+    std::erase(particleObjects_, &object);
+}
+
 void Engine::removeDead() {
-    // Destruction hooks may create objects or add behaviours: index loops, and another pass
-    // for whatever a hook added to a dying object.
-    while (removalsPending_) {
-        removalsPending_ = false;
-        ++composition_;
-        // Children go with the parent they have now: one moved out during the frame stays.
-        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->dying_ = objects_[i]->dying();
-        std::vector<Behaviour*> leaving;
-        for (std::size_t i = 0; i < objects_.size(); ++i)
-            for (const auto& b : objects_[i]->behaviours_)
-                if (b->removed_ || objects_[i]->dying_) leaving.push_back(b.get());
-        for (Behaviour* b : leaving) forget(*b);
-        for (auto& object : objects_) {
-            std::erase_if(object->behaviours_, [](const std::unique_ptr<Behaviour>& b) { return b->forgotten_; });
-            if (object->dying_ && !object->behaviours_.empty()) removalsPending_ = true;
-        }
-        bool namesLeft = false;
-        for (auto& object : objects_)
-            if (object->dying_ && object->behaviours_.empty()) {
-                trace_.event("destroy", {{"object", object->name_}});
-                if (auto it = byName_.find(object->name_); it != byName_.end() && it->second == object.get()) {
-                    byName_.erase(it);
-                    namesLeft = true;
-                }
-                if (object->parent_ && !object->parent_->dying_) std::erase(object->parent_->children_, object.get());
-                byId_.erase(object->id_);
-                if (pressed_ == object->id_) pressed_ = 0;
-                tweens_.eraseObject(object->id_);
-                std::erase(particleObjects_, object.get());
-            }
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_ && o->behaviours_.empty(); });
-        // A name whose first object went falls to the next one of that name, if any.
-        if (namesLeft)
-            for (const auto& object : objects_) byName_.try_emplace(object->name_, object.get());
+    // Destruction hooks may create objects or add behaviours: another pass for whatever a hook
+    // added to a dying object.
+    while (objects_.removalsPending()) {
+        for (Behaviour* b : objects_.leavingBehaviours()) forget(*b);
+        for (const GameObject* gone : objects_.unlinkGone()) forget(*gone);
+        objects_.eraseGone();
     }
 }
 

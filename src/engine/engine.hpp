@@ -32,6 +32,7 @@
 #include "engine/function_ref.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
+#include "engine/object_registry.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/scene_cache.hpp"
@@ -85,10 +86,10 @@ public:
     // Objects, in creation order.
     GameObject* tryFind(std::string_view name) const;
     GameObject& find(std::string_view name) const;  // StepAbort when missing
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_.all(); }
     // Changes whenever an object or a behaviour comes or goes: what is worked out from which
     // objects exist and which behaviours they hold stays true for as long as it stands still.
-    std::uint64_t compositionVersion() const { return composition_; }
+    std::uint64_t compositionVersion() const { return objects_.compositionVersion(); }
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     void destroy(GameObject& object);  // at the end of the frame, with the children it has then
     void keepAcrossLoads(GameObject& object);
@@ -198,6 +199,7 @@ private:
     void performLoad(int index);
     void removeDead();
     void forget(Behaviour& behaviour);
+    void forget(const GameObject& object);
     void dispatchPointer(double dt);
     void advanceHold(double dt);
     void runDueCalls();
@@ -233,16 +235,8 @@ private:
     std::uint64_t serial_ = 0;
 
     Transforms transforms_;  // before objects_, which give their slots back as they go
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<ObjectId, GameObject*> byId_;
-    // The first object of each name in creation order, as tryFind answers; keys view the names.
-    std::unordered_map<std::string_view, GameObject*> byName_;
-    std::unordered_map<BehaviourId, Behaviour*> behaviours_;
+    ObjectRegistry objects_;
     std::vector<BehaviourId> pendingStarts_;
-    ObjectId nextObjectId_ = 1;
-    BehaviourId nextBehaviourId_ = 1;
-    bool removalsPending_ = false;
-    std::uint64_t composition_ = 0;
     bool creatingScene_ = false;  // a scene is being left or created: starts wait for its start pass
 
     Scheduler scheduler_;

@@ -33,7 +33,7 @@ void Engine::setPointer(Vec2 screen, bool down) {
 GameObject* Engine::topmostHit(Vec2 world) const {
     GameObject* best = nullptr;
     // The hit test first: it turns away at once the many objects that take no pointer.
-    for (const auto& object : objects_)
+    for (const auto& object : objects_.all())
         if (object->hitBy(world) && !object->dying() && object->activeInHierarchy() &&
             (!best || drawsBefore(*best, *object)))
             best = object.get();

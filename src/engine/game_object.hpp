@@ -114,6 +114,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectRegistry;
 
     // The world placement, worked out again only after this object or one above it moved. An
     // object marked stale has every descendant marked too, so marking stops at a stale one.
