@@ -306,7 +306,7 @@ void Engine::forget(Behaviour& behaviour) {
 // What the engine keeps of an object beside the registry.
 void Engine::forget(const GameObject& object) {
     trace_.event("destroy", {{"object", object.name()}});
-    if (pressed_ == object.id()) pressed_ = 0;
+    pointer_.forget(object.id());
     tweens_.eraseObject(object.id());
     std::erase(particleObjects_, &object);
 }
@@ -329,7 +329,7 @@ void Engine::step(double dt) {
     now_ += dt;
     updateClock();
     runPosted();
-    dispatchPointer(dt);
+    pointer_.dispatch(dt);
     runDueCalls();
     runDueRoutines();
     deliverCompletions();

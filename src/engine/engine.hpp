@@ -34,6 +34,7 @@
 #include "engine/log.hpp"
 #include "engine/object_registry.hpp"
 #include "engine/platform.hpp"
+#include "engine/pointer_dispatch.hpp"
 #include "engine/random.hpp"
 #include "engine/scene_cache.hpp"
 #include "engine/scene_file.hpp"
@@ -138,19 +139,19 @@ public:
 
     // Pointer: the state the next frame reads, in view pixels, held within the numbers a file may
     // hold, so that a recording of it replays (a scripted point far off the view lies further out).
-    void setPointer(Vec2 screen, bool down);
-    Vec2 pointerScreen() const { return pointerScreen_; }
-    bool pointerDown() const { return pointerDown_; }
-    Vec3 pointerWorld() const { return camera().screenToWorld({pointerScreen_.x, pointerScreen_.y, 0}, viewport_); }
-    GameObject* pressedObject() const { return tryFindId(pressed_); }
+    void setPointer(Vec2 screen, bool down) { pointer_.set(screen, down); }
+    Vec2 pointerScreen() const { return pointer_.screen(); }
+    bool pointerDown() const { return pointer_.down(); }
+    Vec3 pointerWorld() const { return camera().screenToWorld({pointerScreen().x, pointerScreen().y, 0}, viewport_); }
+    GameObject* pressedObject() const { return tryFindId(pointer_.pressed()); }
     // What a tap on `button` does: its method called on its target, traced as a tap.
     void tapButton(GameObject& button);
     // The button the pointer holds: pressed while enabled, still enabled, and the pointer, still
     // down, on it, so that a release now would tap it. None once it slides off or lets go.
-    GameObject* heldButton() const;
+    GameObject* heldButton() const { return pointer_.heldButton(); }
     // The hold button whose ring is filling or emptying, and how full it is (0 to 1).
-    GameObject* holdButton() const { return tryFindId(holding_); }
-    double holdProgress() const { return holdFill_; }
+    GameObject* holdButton() const { return tryFindId(pointer_.holding()); }
+    double holdProgress() const { return pointer_.holdProgress(); }
     GameObject* topmostHit(Vec2 world) const;
     void setViewport(Vec2 pixels) { viewport_ = pixels; }
 
@@ -200,8 +201,6 @@ private:
     void removeDead();
     void forget(Behaviour& behaviour);
     void forget(const GameObject& object);
-    void dispatchPointer(double dt);
-    void advanceHold(double dt);
     void runDueCalls();
     void runDueRoutines();
     void resume(Scheduler::RoutineSlot& slot);
@@ -262,14 +261,7 @@ private:
     };
     mutable std::vector<DrawKey> drawKeys_;  // kept between frames: no allocation when steady
 
-    Vec2 pointerScreen_;
-    bool pointerDown_ = false;
-    bool pointerWasDown_ = false;
-    ObjectId pressed_ = 0;
-    bool pressedButtonEnabled_ = false;
-    ObjectId holding_ = 0;
-    double holdFill_ = 0;
-    bool holdSpent_ = false;  // the hold has called; the next needs a new press
+    PointerDispatch pointer_{*this, objects_};
     Vec2 viewport_{1280, 720};
 
     std::mutex postedMutex_;
