@@ -66,6 +66,16 @@ inline PassPoint loopingPoint(Loop loop, double active, double passLength) {
     return {std::clamp(within / passLength, 0.0, 1.0), loop == Loop::PingPong && shown % 2 == 1};
 }
 
+// Only the named axes change; the others keep whatever they hold at this moment.
+inline void writeAxes(Vec3& held, Vec3 value, std::uint8_t writes) {
+    if ((writes & TweenMotion::kWritesAll) == TweenMotion::kWritesAll) {
+        held = value;  // no need to read what it holds
+        return;
+    }
+    held = {writes & TweenMotion::kWritesX ? value.x : held.x, writes & TweenMotion::kWritesY ? value.y : held.y,
+            writes & TweenMotion::kWritesZ ? value.z : held.z};
+}
+
 // A value along the curve at a point of the pass.
 inline Vec3 easedValue(const TweenMotion& t, Ease ease, PassPoint at) {
     const float progress = static_cast<float>(at.backwards ? 1 - at.progress : at.progress);
@@ -151,8 +161,7 @@ void Engine::beginTween(std::size_t index) {
     aim(t, request, currentValue(object, t.kind, request.local));
     t.passLength = passLengthOf(t, request);
     if (t.passLength <= 0) t.loop = Loop::None;  // a pass of no length ends at once, looping or not
-    if (t.kind != TweenKind::ShakeScale && (t.writes & TweenMotion::kWritesAll) == TweenMotion::kWritesAll)
-        t.route = routeOf(t.loop, t.ease);
+    if (t.kind != TweenKind::ShakeScale) t.route = routeOf(t.loop, t.ease);
     if (trace_.enabled())
         trace_.event("tween.start", {{"object", object.name()}, {"kind", kindName(request.kind)},
                                      {"to", {t.to.x, t.to.y, t.to.z}}, {"length", t.passLength}});
@@ -171,21 +180,13 @@ void Engine::endTween(std::size_t index) {
 }
 
 inline void Engine::writeValue(const TweenMotion& t, Vec3 value) {
-    // Only the named axes change; the others keep whatever they hold at this moment.
     const std::uint8_t placed = transforms_.flags[t.slot];
     if (!(t.writes & TweenMotion::kWritesLocal) && (placed & Transforms::kParented)) return writeWorld(t, value);
     // Local values, or world ones of an object without a parent, which are the same.
     std::vector<Vec3>& values = t.kind == TweenKind::Move     ? transforms_.position
                                 : t.kind == TweenKind::Rotate ? transforms_.rotation
                                                               : transforms_.scale;
-    Vec3& held = values[t.slot];
-    if ((t.writes & TweenMotion::kWritesAll) == TweenMotion::kWritesAll) {
-        held = value;
-    } else {
-        if (t.writes & TweenMotion::kWritesX) held.x = value.x;
-        if (t.writes & TweenMotion::kWritesY) held.y = value.y;
-        if (t.writes & TweenMotion::kWritesZ) held.z = value.z;
-    }
+    writeAxes(values[t.slot], value, t.writes);
     if (!(placed & Transforms::kStale)) transforms_.object[t.slot]->markStale();
 }
 
@@ -229,8 +230,8 @@ bool Engine::wakeTween(std::size_t index, double dt) {
     return false;
 }
 
-// A run of tweens in a row that go the same loop and ease, all running and writing every axis of
-// a local placement: the step of advanceTween with every choice made once for the run. It stops
+// A run of tweens in a row that go the same loop and ease, all running and writing a local
+// placement: the step of advanceTween with every choice made once for the run. It stops
 // at the first tween that needs more (one that starts, ends, writes a world value through a
 // parent) and leaves that one to advanceTween.
 template <Loop loop, Ease ease>
@@ -257,7 +258,7 @@ std::size_t Engine::advanceRun(std::size_t first, double dt) {
             at = loopingPoint(loop, active, t.passLength);
         }
         clocks[i] = clock;
-        values[static_cast<int>(t.kind)][t.slot] = easedValue(t, ease, at);
+        writeAxes(values[static_cast<int>(t.kind)][t.slot], easedValue(t, ease, at), t.writes);
         if (!(flags & Transforms::kStale)) transforms_.object[t.slot]->markStale();
     }
     return i;
