@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "engine/particles.hpp"
 #include "engine/scene_error.hpp"
 #include "engine/step_abort.hpp"
 #include "engine/strict.hpp"
@@ -342,60 +341,6 @@ void Engine::step(double dt) {
         pendingScene_.reset();
         performLoad(index);
     }
-}
-
-void Engine::watchParticles(GameObject& object) {
-    const auto at = std::lower_bound(particleObjects_.begin(), particleObjects_.end(), &object,
-                                     [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
-    if (at == particleObjects_.end() || *at != &object) particleObjects_.insert(at, &object);
-}
-
-void Engine::advanceParticleSystems(double dt) {
-    // A system that has stopped and whose last particle has gone has nothing to do until it
-    // plays again, which watches it again.
-    std::size_t kept = 0;
-    for (GameObject* object : particleObjects_) {
-        if (!object->particles) continue;
-        ParticleSystem& system = *object->particles;
-        advanceParticles(system, object->position(), static_cast<float>(dt), random_, deferParticleMotion_);
-        if (system.playing || !system.particles.empty()) particleObjects_[kept++] = object;
-    }
-    particleObjects_.resize(kept);
-}
-
-void Engine::deferParticleMotion(bool on) {
-    deferParticleMotion_ = on;
-    if (!on) settleParticles();
-}
-
-// Systems no longer watched have no particles left to move.
-void Engine::settleParticles() {
-    for (GameObject* object : particleObjects_)
-        if (object->particles) engine::settleParticles(*object->particles);
-}
-
-namespace {
-
-bool keyDrawsBefore(int oa, float za, ObjectId ia, int ob, float zb, ObjectId ib) {
-    if (oa != ob) return oa < ob;
-    if (za != zb) return za > zb;  // the camera looks along +z: smaller depth is nearer
-    return ia < ib;
-}
-
-}  // namespace
-
-bool Engine::drawsBefore(const GameObject& a, const GameObject& b) {
-    return keyDrawsBefore(a.sprite ? a.sprite->order : 0, a.position().z, a.id(), b.sprite ? b.sprite->order : 0,
-                          b.position().z, b.id());
-}
-
-void Engine::sortForDrawing(std::vector<const GameObject*>& objects) const {
-    drawKeys_.clear();
-    for (const GameObject* o : objects) drawKeys_.push_back({o->sprite ? o->sprite->order : 0, o->position().z, o->id(), o});
-    std::sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
-        return keyDrawsBefore(a.order, a.z, a.id, b.order, b.z, b.id);
-    });
-    for (std::size_t i = 0; i < objects.size(); ++i) objects[i] = drawKeys_[i].object;
 }
 
 }  // namespace engine
