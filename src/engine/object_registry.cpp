@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace engine {
+
+// Gone at the end of this pass: dying, with no behaviour left, and nothing below it staying. A
+// parent destroyed by a destruction hook waits for the next pass, when its children go with it.
+bool ObjectRegistry::gone(const GameObject& object) {
+    return object.dying_ && object.behaviours_.empty() &&
+           std::all_of(object.children_.begin(), object.children_.end(), [](const GameObject* c) { return gone(*c); });
+}
+
 GameObject* ObjectRegistry::find(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
@@ -63,27 +71,36 @@ std::vector<Behaviour*> ObjectRegistry::leavingBehaviours() {
     return leaving;
 }
 
-std::vector<GameObject*> ObjectRegistry::unlinkGone() {
-    for (auto& object : objects_) {
+const std::vector<GameObject*>& ObjectRegistry::unlinkGone() {
+    for (auto& object : objects_)
         std::erase_if(object->behaviours_, [](const std::unique_ptr<Behaviour>& b) { return b->forgotten_; });
-        if (object->dying_ && !object->behaviours_.empty()) removalsPending_ = true;  // a hook added it
-    }
-    std::vector<GameObject*> unlinked;
+    gone_.clear();
     for (auto& object : objects_) {
-        if (!object->dying_ || !object->behaviours_.empty()) continue;
+        if (!gone(*object)) {
+            // A hook gave it a behaviour, or something below it stays for now: another pass.
+            if (object->dying_) removalsPending_ = true;
+            continue;
+        }
         if (auto it = byName_.find(object->name_); it != byName_.end() && it->second == object.get()) {
             byName_.erase(it);
             namesLeft_ = true;
         }
-        if (object->parent_ && !object->parent_->dying_) std::erase(object->parent_->children_, object.get());
+        if (object->parent_ && !gone(*object->parent_)) std::erase(object->parent_->children_, object.get());
         byId_.erase(object->id_);
-        unlinked.push_back(object.get());
+        gone_.push_back(object.get());
     }
-    return unlinked;
+    return gone_;
 }
 
 void ObjectRegistry::eraseGone() {
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_ && o->behaviours_.empty(); });
+    // gone_ is in creation order, as objects_ is.
+    std::size_t next = 0;
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
+        if (next == gone_.size() || gone_[next] != o.get()) return false;
+        ++next;
+        return true;
+    });
+    gone_.clear();
     if (!namesLeft_) return;
     namesLeft_ = false;
     for (const auto& object : objects_) byName_.try_emplace(object->name_, object.get());

@@ -41,12 +41,14 @@ public:
     // through the parent it has now.
     std::vector<Behaviour*> leavingBehaviours();
     void forget(const Behaviour& behaviour) { behaviours_.erase(behaviour.id()); }  // its hook has run
-    // Objects left dying with no behaviour are no longer found, nor children of their parent;
-    // they are handed back for the engine's own tables.
-    std::vector<GameObject*> unlinkGone();
+    // Objects left dying with no behaviour, and none below them staying, are no longer found,
+    // nor children of their parent; they are handed back for the engine's own tables.
+    const std::vector<GameObject*>& unlinkGone();
     void eraseGone();
 
 private:
+    static bool gone(const GameObject& object);
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<ObjectId, GameObject*> byId_;
     // The first object of each name in creation order; keys view the names.
@@ -56,6 +58,7 @@ private:
     BehaviourId nextBehaviourId_ = 1;
     std::uint64_t composition_ = 0;
     bool removalsPending_ = false;
+    std::vector<GameObject*> gone_;  // unlinked in this pass, until they are erased
     bool namesLeft_ = false;  // a name lost its first object: the next of that name takes it
 };
 

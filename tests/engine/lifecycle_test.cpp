@@ -152,6 +152,47 @@ TEST_F(LifecycleTest, AnObjectMadeTheChildOfARemovedOneDuringTheFrameGoesWithIt)
     EXPECT_EQ(engine_->tryFind("box"), nullptr);
 }
 
+// Does what a case asks as it is destroyed.
+class DestroyHook : public engine::Script<DestroyHook> {
+public:
+    static constexpr std::string_view kType = "DestroyHook";
+    static const engine::Methods<DestroyHook>& methods() {
+        static const engine::Methods<DestroyHook> none;
+        return none;
+    }
+    void onDestroy() override { does(engine()); }
+    std::function<void(engine::Engine&)> does;
+};
+
+TEST_F(LifecycleTest, WhatADestructionHookPutsUnderADyingParentGoesWithIt) {
+    // "parent" holds no behaviour of its own: with its children's ended it could go at once, but
+    // it must wait for everything below it, or that would be left under a parent that has gone.
+    const struct {
+        const char* what;
+        const char* hookOn;
+        std::function<void(engine::Engine&)> does;
+        std::function<void(engine::Engine&, DestroyHook&)> trigger;
+    } cases[] = {
+        {"the hook destroys the parent", "box", [](engine::Engine& e) { e.destroy(e.find("parent")); },
+         [](engine::Engine& e, DestroyHook& hook) { e.removeBehaviour(hook); }},
+        {"the hook makes a child of the dying parent", "child",
+         [](engine::Engine& e) { e.createObject("late", &e.find("parent")); },
+         [](engine::Engine& e, DestroyHook&) { e.destroy(e.find("parent")); }},
+    };
+    for (const auto& c : cases) {
+        boot();
+        journal().clear();
+        auto& hook = engine_->addBehaviour<DestroyHook>(object(c.hookOn));
+        hook.does = c.does;
+        during([&] { c.trigger(*engine_, hook); });
+        run(1);
+        for (const char* name : {"parent", "child", "grandchild", "late"})
+            EXPECT_EQ(engine_->tryFind(name), nullptr) << c.what << ": " << name;
+        EXPECT_EQ(journalLines(), (Lines{"child destroy @1", "grandchild destroy @1"})) << c.what;
+        EXPECT_NE(engine_->tryFind("box"), nullptr) << c.what;
+    }
+}
+
 TEST_F(LifecycleTest, ABehaviourRemovedDuringAFrameGoesAtItsEnd) {
     journal().clear();
     Recorder& boxRecorder = recorder("box");
