@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/content_path.hpp"
 #include "engine/engine.hpp"
 
 namespace app {
@@ -17,8 +18,10 @@ std::string imageArt(const std::string& texture) {
 
 void checkObject(engine::Engine& engine, const std::string& content, const engine::ObjectData& object) {
     auto need = [&](const std::string& what, const std::string& path) {
-        if (!std::filesystem::is_regular_file(path))
-            engine.fault("object '" + object.name + "' (" + object.path + "): " + what + " " + path + " is missing");
+        const std::string where = "object '" + object.name + "' (" + object.path + "): " + what + " " + path;
+        if (!std::filesystem::is_regular_file(path)) engine.fault(where + " is missing");
+        else if (std::string outside = engine::leadsOutside(content, path); !outside.empty())
+            engine.fault(where + " " + outside);
     };
     if (object.sprite && !object.sprite->collection.empty()) {
         const auto& sprites = engine.collections().sprites(object.sprite->collection);

@@ -12,7 +12,7 @@ class Engine;
 namespace app {
 
 // Calls engine.fault (which stops a strict run) for the first asset of the loaded scene that is
-// missing from `content`.
+// missing from `content` or that a link leads out of it.
 void checkSceneAssets(engine::Engine& engine, const std::string& content);
 
 }  // namespace app

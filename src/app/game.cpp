@@ -96,6 +96,7 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     if (options_.scenes.empty()) engine::checkResolvesInside(content_, config.scenesFolder);
     const std::string sceneTable = config.scenesFolder + "/scenes.json";
     registerGameBehaviours(config.registry);
+    engine::checkResolvesInside(content_, content_ + "/art");
     const std::string collections = content_ + "/art/collections.json";
     engine::checkResolvesInside(content_, collections);
     config.collections = engine::SpriteCollections::load(collections);

@@ -15,9 +15,12 @@ inline bool insideContent(const std::string& path) {
     return true;
 }
 
-// Throws a SceneError naming `file` when it resolves, through every link, to a place outside
-// `folder`. The folder may itself be a link (the build tree's content is one): what counts is
-// the folder's own resolved place.
+// "leads to P, outside F" when `file` resolves, through every link, to a place outside `folder`;
+// empty when it stays inside or cannot be resolved (its reader then says why). The folder may
+// itself be a link (the build tree's content is one): what counts is the folder's own resolved place.
+std::string leadsOutside(const std::string& folder, const std::string& file);
+
+// Throws a SceneError naming `file` with leadsOutside's reason.
 void checkResolvesInside(const std::string& folder, const std::string& file);
 
 // The same check for the many files of one folder (the scene files, read at every load): the
@@ -26,6 +29,7 @@ void checkResolvesInside(const std::string& folder, const std::string& file);
 class ResolvedFolder {
 public:
     explicit ResolvedFolder(std::string folder);
+    std::string leadsOutside(const std::string& file) const;  // as the function of that name says
     void checkResolvesInside(const std::string& file) const;
 
 private:

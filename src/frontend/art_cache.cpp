@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <thread>
@@ -9,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/content_path.hpp"
 #include "frontend/image.hpp"
 #include "frontend/svg_raster.hpp"
 
@@ -25,7 +27,11 @@ bool isSvg(std::string_view art) { return art.ends_with(".svg"); }
 
 std::size_t ArtCache::rasterThreads() { return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 3); }
 
-ArtCache::ArtCache(SDL_Renderer* renderer, std::string artFolder) : renderer_(renderer), folder_(std::move(artFolder)) {}
+// The art folder is the content's art/, and what it holds is read only inside the content.
+ArtCache::ArtCache(SDL_Renderer* renderer, std::string artFolder)
+    : renderer_(renderer),
+      folder_(std::move(artFolder)),
+      content_(std::filesystem::path(folder_).parent_path().string()) {}
 
 ArtCache::~ArtCache() { clear(); }
 
@@ -66,6 +72,10 @@ SDL_Texture* ArtCache::texture(std::string_view art, RasterSize size) {
         if (SDL_Texture* t = standIn(art, size)) return t;
 
     const std::string path = folder_ + "/" + std::string(art);
+    if (std::string outside = engine::leadsOutside(content_, path); !outside.empty()) {
+        Raster refused{std::nullopt, std::move(outside)};
+        return keepRaster(art, size, refused, false);
+    }
     const auto asked = asked_.find(key);
     if (ahead_) {
         if (asked == asked_.end()) {
@@ -166,9 +176,11 @@ SDL_Texture* ArtCache::bitmap(std::string_view art, RasterSize size) {
     if (auto it = textures_.find(Lookup{art, 0, 0}); it != textures_.end()) return keep(it->second).texture;
     if (warned_.find(art) != warned_.end()) return placeholderTexture(size);
     const std::string path = folder_ + "/" + std::string(art);
-    SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
+    const std::string outside = engine::leadsOutside(content_, path);
+    SDL_Texture* t = outside.empty() ? IMG_LoadTexture(renderer_, path.c_str()) : nullptr;
     if (!t) {
-        warnOnce(std::string(art), "image file " + path + " cannot be drawn (" + IMG_GetError() + ")");
+        warnOnce(std::string(art), "image file " + path + " cannot be drawn (" +
+                                       (outside.empty() ? std::string(IMG_GetError()) : outside) + ")");
         return placeholderTexture(size);
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -186,7 +198,7 @@ SDL_Texture* ArtCache::placeholderTexture(RasterSize size) {
     const std::pair<int, int> key{size.width, size.height};
     if (auto it = placeholders_.find(key); it != placeholders_.end()) return it->second;
     ++rasterisations_;
-    Raster raster = rasteriseSvg(folder_ + "/" + kPlaceholderArt, size.width, size.height);
+    Raster raster = rasterise(folder_ + "/" + kPlaceholderArt, size);
     SDL_Texture* t = makeTexture(renderer_, raster.image ? *raster.image : magentaChecker(size.width, size.height));
     if (t) placeholders_[key] = t;
     return t;
@@ -194,10 +206,16 @@ SDL_Texture* ArtCache::placeholderTexture(RasterSize size) {
 
 std::optional<float> ArtCache::aspect(std::string_view art) {
     if (auto it = aspects_.find(art); it != aspects_.end()) return it->second;
-    const auto size = svgSize(folder_ + "/" + std::string(art));
+    const std::string path = folder_ + "/" + std::string(art);
+    const auto size = engine::leadsOutside(content_, path).empty() ? svgSize(path) : std::nullopt;
     auto& entry = aspects_[std::string(art)];
     if (size) entry = size->x / size->y;
     return entry;
+}
+
+Raster ArtCache::rasterise(const std::string& path, RasterSize size) const {
+    if (std::string outside = engine::leadsOutside(content_, path); !outside.empty()) return {std::nullopt, outside};
+    return rasteriseSvg(path, size.width, size.height);
 }
 
 void ArtCache::warnOnce(const std::string& what, const std::string& message) {

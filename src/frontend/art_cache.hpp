@@ -1,7 +1,8 @@
 #pragma once
 // Textures of the game's SVG art, rasterised at the size they are shown and kept while a scene
 // uses them (see startScene). Art that is missing or broken is shown as the placeholder
-// (common/placeholder.svg, else a magenta checker) and reported once per file on stderr.
+// (common/placeholder.svg, else a magenta checker) and reported once per file on stderr; so is
+// art that a link leads out of the content folder.
 
 #include <chrono>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "engine/vec.hpp"
 #include "frontend/raster_size.hpp"
 #include "frontend/raster_worker.hpp"
+#include "frontend/svg_raster.hpp"
 #include "frontend/view_order.hpp"
 
 struct SDL_Renderer;
@@ -106,6 +108,7 @@ private:
     SDL_Texture* placeholderTexture(RasterSize size);
     // The texture of a raster just made, kept; null (with a warning) where it could not be drawn.
     SDL_Texture* keepRaster(std::string_view art, RasterSize size, Raster& raster, bool midPlay);
+    Raster rasterise(const std::string& path, RasterSize size) const;  // none for a file outside the content
     void warnOnce(const std::string& what, const std::string& message);
     // Threads for the raster worker: a scene's first frame waits for all of its art, while frames
     // drawn meanwhile want a core of their own.
@@ -115,6 +118,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::string folder_;
+    std::string content_;
     struct Entry {
         SDL_Texture* texture;
         unsigned scene;  // the last scene that looked it up

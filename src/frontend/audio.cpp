@@ -1,12 +1,14 @@
 #include "frontend/audio.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/content_path.hpp"
 #include "frontend/host.hpp"
 
 namespace frontend {
@@ -26,7 +28,8 @@ bool openMixer() {
 
 }  // namespace
 
-Audio::Audio(std::string soundsFolder, bool muted) : folder_(std::move(soundsFolder)) {
+Audio::Audio(std::string soundsFolder, bool muted)
+    : folder_(std::move(soundsFolder)), content_(std::filesystem::path(folder_).parent_path().string()) {
     open_ = host::soundReachable() && openMixer();
     if (!open_) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -70,10 +73,12 @@ Mix_Chunk* Audio::chunk(const std::string& clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
     if (missing_.count(clip)) return nullptr;
     const std::string path = folder_ + "/" + clip + ".wav";
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    const std::string outside = engine::leadsOutside(content_, path);
+    Mix_Chunk* c = outside.empty() ? Mix_LoadWAV(path.c_str()) : nullptr;
     if (!c) {
         missing_.insert(clip);
-        std::cerr << "tinkerlane: warning: sound " << path << " cannot be played (" << Mix_GetError() << ")\n";
+        std::cerr << "tinkerlane: warning: sound " << path << " cannot be played ("
+                  << (outside.empty() ? std::string(Mix_GetError()) : outside) << ")\n";
         return nullptr;
     }
     chunks_[clip] = c;

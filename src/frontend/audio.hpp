@@ -24,6 +24,7 @@ inline constexpr int kClipChannels = 1;
 class Audio {
 public:
     // Opens the sound device; with none, SDL's dummy driver (silent), said once on stderr.
+    // `soundsFolder` is the content's sounds/: a clip a link leads out of the content is not played.
     explicit Audio(std::string soundsFolder, bool muted = false);
     ~Audio();
     Audio(const Audio&) = delete;
@@ -50,6 +51,7 @@ private:
     void hearAnswers(const engine::Engine& engine);
 
     std::string folder_;
+    std::string content_;
     bool open_ = false, silent_ = false, muted_ = false, paused_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::set<std::string> missing_;

@@ -6,6 +6,8 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/content_path.hpp"
+
 namespace frontend {
 namespace {
 
@@ -14,9 +16,23 @@ constexpr int kTrialPixelSize = 24;
 
 const char* fileName(FontFace face) { return face == FontFace::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
 
-// Why the file cannot set text, or empty when it can. A file that opens may still be broken
+// Why files[at] is not read where it is: a link that leads out of the place its folder belongs to
+// (the content, for the content's fonts/), unless into a later folder of the list, as a packaged
+// game's fonts may lead to the system's copy.
+std::string leadsAway(const std::vector<std::string>& files, std::size_t at) {
+    namespace fs = std::filesystem;
+    const std::string& file = files[at];
+    std::string why = engine::leadsOutside(fs::path(file).parent_path().parent_path().string(), file);
+    for (std::size_t later = at + 1; !why.empty() && later < files.size(); ++later)
+        if (engine::leadsOutside(fs::path(files[later]).parent_path().string(), file).empty()) why.clear();
+    return why;
+}
+
+// Why files[at] cannot set text, or empty when it can. A file that opens may still be broken
 // further in, so a line is set with it too.
-std::string unusable(const std::string& file) {
+std::string unusable(const std::vector<std::string>& files, std::size_t at) {
+    const std::string& file = files[at];
+    if (std::string why = leadsAway(files, at); !why.empty()) return why;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return "is missing";
     TTF_Font* font = TTF_OpenFont(file.c_str(), kTrialPixelSize);
@@ -39,7 +55,7 @@ Fonts::Fonts(const std::vector<std::string>& folders) : started_(TTF_Init() == 0
         for (const std::string& folder : folders) face.files.push_back(folder + "/" + fileName(which));
         if (!started_) {
             face.inUse = face.files.size();
-        } else if (const std::string why = unusable(face.files.front()); !why.empty()) {
+        } else if (const std::string why = unusable(face.files, 0); !why.empty()) {
             fallBack(face, why);
         }
     }
@@ -54,7 +70,7 @@ Fonts::~Fonts() {
 void Fonts::fallBack(Face& face, const std::string& why) {
     const std::string failed = face.files[face.inUse];
     do ++face.inUse;
-    while (face.inUse < face.files.size() && !unusable(face.files[face.inUse]).empty());
+    while (face.inUse < face.files.size() && !unusable(face.files, face.inUse).empty());
     if (!warned_.insert(failed).second) return;
     std::cerr << "tinkerlane: warning: font file " << failed << ' ' << why << "; text is drawn "
               << (face.inUse < face.files.size() ? "with " + face.files[face.inUse] : std::string("as boxes")) << '\n';

@@ -2,8 +2,10 @@
 // The game's fonts, DejaVu Sans and DejaVu Sans Bold, opened at pixel sizes. Each face's file is
 // looked for in a list of folders (the content's fonts/, then the system's copy): a file that is
 // missing or broken is reported once on stderr, naming it and what draws the text instead, and the
-// next folder's copy stands in. With no copy at all, get() gives no font and the text is drawn as
-// placeholder boxes (TextCache). Nothing here stops the game.
+// next folder's copy stands in, as it does for a file that a link leads out of the place its
+// folder belongs to (the content, for its fonts/) other than to a later folder's copy. With no
+// copy at all, get() gives no font and the text is drawn as placeholder boxes (TextCache).
+// Nothing here stops the game.
 
 #include <map>
 #include <set>

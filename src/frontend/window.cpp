@@ -258,7 +258,7 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     int outputW = 0, outputH = 0;
     SDL_GetRendererOutputSize(display->renderer.get(), &outputW, &outputH);
     session.painter.prepareFirst(engine, outputW, outputH);  // drawn meanwhile, while the icon is made
-    setWindowIcon(display->window.get(), options.contentFolder + "/art/icon.svg");
+    setWindowIcon(display->window.get(), options.contentFolder);
     session.debugOverlay.setRenderer(display->choice.label);
     if (hooks.stats)
         hooks.stats->setRasterCounter([&art = session.painter.art()] { return static_cast<std::uint64_t>(art.rasterisations()); });

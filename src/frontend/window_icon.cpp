@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/content_path.hpp"
 #include "frontend/svg_raster.hpp"
 
 namespace frontend {
@@ -13,8 +14,10 @@ constexpr int kIconPixels = 128;  // sharp in a dock; the desktop scales it down
 
 }  // namespace
 
-void setWindowIcon(SDL_Window* window, const std::string& svgPath) {
-    Raster raster = rasteriseSvg(svgPath, kIconPixels, kIconPixels);
+void setWindowIcon(SDL_Window* window, const std::string& contentFolder) {
+    const std::string svgPath = contentFolder + "/art/icon.svg";
+    const std::string outside = engine::leadsOutside(contentFolder, svgPath);
+    Raster raster = outside.empty() ? rasteriseSvg(svgPath, kIconPixels, kIconPixels) : Raster{std::nullopt, outside};
     if (!raster.image) {
         std::cerr << "tinkerlane: warning: icon " << svgPath << " cannot be drawn (" << raster.error << ")\n";
         return;

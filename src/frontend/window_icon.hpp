@@ -7,7 +7,8 @@ struct SDL_Window;
 
 namespace frontend {
 
-// Draws `svgPath` and gives it to the window; a missing or broken icon is one warning, no more.
-void setWindowIcon(SDL_Window* window, const std::string& svgPath);
+// Draws the content's art/icon.svg and gives it to the window; a missing or broken icon, or one
+// that a link leads out of the content, is one warning, no more.
+void setWindowIcon(SDL_Window* window, const std::string& contentFolder);
 
 }  // namespace frontend

@@ -120,3 +120,9 @@ file(COPY ${strict_scenes}/loading.json DESTINATION ${OUT}/linked_out/elsewhere)
 file(CREATE_LINK ${strict_scenes}/misspelt.json ${OUT}/linked_out/scenes/misspelt.json SYMBOLIC)
 file(CREATE_LINK ${OUT}/linked_out/elsewhere/loading.json ${OUT}/linked_out/scenes/loading.json SYMBOLIC)
 expect(2 --seconds 1 --scenes ${OUT}/linked_out/scenes)
+
+# So is a content folder whose art folder a link leads out of it, though every file in it would draw.
+file(REMOVE_RECURSE ${OUT}/art_out)
+file(COPY ${strict_scenes}/ DESTINATION ${OUT}/art_out/scenes)
+file(CREATE_LINK ${CMAKE_CURRENT_LIST_DIR}/../../content/art ${OUT}/art_out/art SYMBOLIC)
+expect(2 --seconds 1 --content ${OUT}/art_out)
