@@ -93,15 +93,26 @@ void DebugOverlay::draw(const engine::Engine& engine, engine::Vec2 viewport) {
     }
 
     const float size = std::max(12.0f, viewport.y / 40), margin = size / 2;
-    const std::array<engine::Vec2, 4> panel{{{0, 0}, {size * 20, 0}, {size * 20, size * 6.5f}, {0, size * 6.5f}}};
-    fillConvex(renderer_, panel, kPanelColour);
+    const int pixels = static_cast<int>(std::lround(size));
     const std::string under = objectUnderPointer(engine);
+    lines_ = {"pointer: " + (under.empty() ? std::string("-") : under),
+              "tweens: " + std::to_string(engine.runningTweens()),
+              "routines: " + std::to_string(engine.runningRoutines()),
+              "fps: " + std::to_string(static_cast<int>(std::lround(fps_))), rendererLabel_};
+    // The panel is as wide as its widest line, however long a name or the renderer's label is.
+    float width = 0, height = 0;
+    for (const std::string& text : lines_) {
+        if (text.empty()) continue;
+        const auto [w, h] = text_.measure(text, FontFace::Regular, pixels);
+        width = std::max(width, static_cast<float>(w));
+        height += static_cast<float>(h);
+    }
+    const float right = width + 2 * margin, bottom = height + 2 * margin;
+    const std::array<engine::Vec2, 4> panel{{{0, 0}, {right, 0}, {right, bottom}, {0, bottom}}};
+    fillConvex(renderer_, panel, kPanelColour);
     float y = margin;
-    line("pointer: " + (under.empty() ? std::string("-") : under), margin, y, size);
-    line("tweens: " + std::to_string(engine.runningTweens()), margin, y, size);
-    line("routines: " + std::to_string(engine.runningRoutines()), margin, y, size);
-    line("fps: " + std::to_string(static_cast<int>(std::lround(fps_))), margin, y, size);
-    if (!rendererLabel_.empty()) line(rendererLabel_, margin, y, size);
+    for (const std::string& text : lines_)
+        if (!text.empty()) line(text, margin, y, size);
 }
 
 }  // namespace frontend

@@ -4,6 +4,7 @@
 // targets (sprite objects named "rect...") with a line from each draggable part's tested point to
 // its own target, running tweens and routines, frames per second and the renderer.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ private:
     int frames_ = 0;
     DropLinkSource dropLinks_;
     std::vector<DropLink> links_;  // kept between frames
+    std::array<std::string, 5> lines_;  // the panel's, the renderer's last (empty before it is known)
 };
 
 }  // namespace frontend

@@ -16,6 +16,7 @@
 #include "frontend/display_check.hpp"
 #include "frontend/host.hpp"
 #include "frontend/pause_card.hpp"
+#include "frontend/paused_mark.hpp"
 #include "frontend/raster_memory.hpp"
 #include "frontend/sdl_allocations.hpp"
 #include "frontend/speaker_button.hpp"
@@ -46,6 +47,18 @@ WindowGeometry measure(SDL_Window* window, SDL_Renderer* renderer, float aspect)
             letterbox(pw, ph, aspect)};
 }
 
+// The usable bounds leave out the desktop's panels but not the window's own frame: once the
+// desktop has framed the window, a window too large with it is fitted again, title bar on screen.
+WindowSize fitWithFrame(SDL_Window* window, WindowSize size, const SDL_Rect& usable) {
+    Borders frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return size;
+    const auto place = placeWithFrame(size, {usable.x, usable.y, usable.w, usable.h}, frame);
+    if (!place) return size;
+    SDL_SetWindowSize(window, place->size.w, place->size.h);
+    SDL_SetWindowPosition(window, place->x, place->y);
+    return place->size;
+}
+
 // Everything the loop works with, built once the window and renderer exist.
 struct Session {
     engine::Engine& engine;
@@ -57,7 +70,8 @@ struct Session {
     DebugOverlay debugOverlay;
     SpeakerButton speaker;
     PauseCard pauseCard;
-    std::vector<Overlay*> overlays;  // the app's, then the speaker, then the pause card on top
+    PausedMark pausedMark;
+    std::vector<Overlay*> overlays;  // the app's, the speaker, the pause card, the paused mark on top
     Lifecycle lifecycle;
     FixedStep clock;
     PointerInput input;
@@ -73,6 +87,7 @@ struct Session {
           overlays(h.overlays) {
         overlays.push_back(&speaker);
         overlays.push_back(&pauseCard);
+        overlays.push_back(&pausedMark);
         debugOverlay.setDropLinks(h.dropLinks);
         painter.art().setDeferMissing(true);  // made in the spare time of frames, by prepareAhead
     }
@@ -135,6 +150,7 @@ struct Session {
         const bool upright = host::uprightWindowWaits() && geometry.points.y >= geometry.points.x;
         const bool paused = lifecycle.paused() || covered || upright;
         audio.setPaused(paused);
+        pausedMark.show(lifecycle.paused());
 
         engine.setViewport(viewport());
         for (int steps = clock.advance(realDt, paused); steps > 0; --steps) {
@@ -251,7 +267,8 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     if (options.verbose)
         std::cerr << "tinkerlane: renderer: " << display->choice.label << " (" << display->choice.reason << ")\n";
     // Only now: the renderer may have made the window anew, without what was set on it before.
-    const WindowSize least = minimumSize(size);
+    const WindowSize fitted = options.fullscreen ? size : fitWithFrame(display->window.get(), size, usable);
+    const WindowSize least = minimumSize(fitted);
     SDL_SetWindowMinimumSize(display->window.get(), least.w, least.h);
     if (hooks.stats) hooks.stats->setSetting("window, " + display->choice.label);
     Session session(engine, hooks, display->window.get(), display->renderer.get(), options);

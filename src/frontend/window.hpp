@@ -13,7 +13,8 @@
 // the hooks of those names (saving a recording, reloading the scene). Closing the window, SIGINT
 // and SIGTERM quit. While the window is minimised or without the focus, the app is in the
 // background, or an overlay (an ad, the pause card) covers the game, no game time passes and the
-// game's sound and music are paused.
+// game's sound and music are paused; a window without the focus shows its picture dimmed under a
+// pause symbol (PausedMark).
 
 #include <functional>
 #include <span>

@@ -14,6 +14,15 @@ WindowSize fitToScreen(WindowSize asked, WindowSize screen) {
     return {scaled(asked.w, screen.w), scaled(asked.h, screen.h)};
 }
 
+std::optional<WindowPlace> placeWithFrame(WindowSize size, ScreenRect usable, Borders borders) {
+    const WindowSize room{std::max(usable.w - borders.left - borders.right, 1),
+                          std::max(usable.h - borders.top - borders.bottom, 1)};
+    if (usable.w <= 0 || usable.h <= 0 || (size.w <= room.w && size.h <= room.h)) return std::nullopt;
+    const WindowSize fitted = fitToScreen(size, room);
+    return WindowPlace{usable.x + borders.left + (room.w - fitted.w) / 2, usable.y + borders.top + (room.h - fitted.h) / 2,
+                       fitted};
+}
+
 WindowSize minimumSize(WindowSize asked) {
     return {std::min(asked.w, kMinimumWindow.w), std::min(asked.h, kMinimumWindow.h)};
 }

@@ -1,5 +1,9 @@
 #include "frontend/debug_overlay.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -89,7 +93,7 @@ TEST(DebugOverlay, ItsPanelShowsTheGameThroughAndButtonsWithoutCollidersAreOutli
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(pictures.renderer(), &mode);
     EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
-    const std::uint32_t panel = pictures.pixel(300, 50);  // right of the panel's lines of text
+    const std::uint32_t panel = pictures.pixel(4, 50);  // in the panel's margin, left of its lines
     for (const int shift : {0, 8, 16})
         EXPECT_NEAR(channel(panel, shift), channel(frontend_test::kBackground, shift) * 0.4, 2) << shift;
 
@@ -102,6 +106,36 @@ TEST(DebugOverlay, ItsPanelShowsTheGameThroughAndButtonsWithoutCollidersAreOutli
     drawWith();
     EXPECT_NE(pictures.pixel(640 - 4 * 72, 360), frontend_test::kBackground);  // the button's left edge
     EXPECT_NE(pictures.pixel(640 + 4 * 72, 151), frontend_test::kBackground);  // on the link, halfway
+}
+
+// The panel used to be a fixed width, and a long renderer label or object name ran out of it.
+TEST(DebugOverlay, ItsPanelIsAsWideAsItsWidestLine) {
+    FixtureScene scene;
+    pointAt(scene.engine, {5, -3});
+    Pictures pictures(1280, 720, frontend_test::kFixtureContent);
+    Fonts fonts({frontend_test::kFixtureContent + "/fonts"});
+    TextCache text(pictures.renderer(), fonts);
+    DebugOverlay debugOverlay(pictures.renderer(), text);
+    debugOverlay.toggle();
+    const float size = 720.0f / 40, margin = size / 2;
+    const auto dimmed = [&](int x, int y) { return pictures.pixel(x, y) != frontend_test::kBackground; };
+    const std::string shortLabel = "software", longLabel =
+        "accelerated (opengl on llvmpipe (LLVM 15.0.6, 256 bits); asked for by --renderer accelerated)";
+    for (const std::string& label : {shortLabel, longLabel}) {
+        SCOPED_TRACE(label);
+        debugOverlay.setRenderer(label);
+        pictures.draw(scene.engine);
+        debugOverlay.draw(scene.engine, {1280, 720});
+        SDL_RenderFlush(pictures.renderer());
+        const auto [width, height] = text.measure("renderer: " + label, FontFace::Regular, static_cast<int>(size));
+        const auto [pointerWidth, lineHeight] = text.measure("pointer: -", FontFace::Regular, static_cast<int>(size));
+        const int right = static_cast<int>(std::lround(margin)) + std::max(width, pointerWidth);
+        const int bottom = static_cast<int>(std::lround(2 * margin)) + 5 * lineHeight;
+        EXPECT_TRUE(dimmed(right + 3, 4)) << "the margin after the widest line";
+        EXPECT_FALSE(dimmed(right + static_cast<int>(margin) + 3, 4)) << "past the margin";
+        EXPECT_TRUE(dimmed(4, bottom - 3));
+        EXPECT_FALSE(dimmed(4, bottom + 3));
+    }
 }
 
 }  // namespace
