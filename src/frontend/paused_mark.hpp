@@ -1,7 +1,8 @@
 #pragma once
 // The sign that the game is paused because its window lost the focus: the frozen picture dimmed,
-// with a big pause symbol (two bars on a disc) in the middle, so that a parent coming back sees at
-// a glance that nothing is wrong. It takes no press: a click that brings the focus back plays on.
+// with a big pause symbol (window/paused_mark.svg: two bars on a disc) in the middle, so that a
+// parent coming back sees at a glance that nothing is wrong. It takes no press: a click that
+// brings the focus back plays on.
 
 #include "frontend/overlay.hpp"
 
@@ -12,11 +13,8 @@ public:
     void show(bool shown) { shown_ = shown; }
     bool shown() const { return shown_; }
 
-    // Where the disc and its two bars lie in a view of `view` overlay units.
-    struct Layout {
-        OverlayRect disc, leftBar, rightBar;
-    };
-    static Layout layout(engine::Vec2 view);
+    // Where the symbol lies in a view of `view` overlay units.
+    static OverlayRect disc(engine::Vec2 view);
 
     void draw(OverlayCanvas& canvas) override;
     bool click(engine::Vec2) override { return false; }

@@ -22,6 +22,8 @@ public:
     std::span<const SDL_FRect> rows() const { return {rects_.data(), count_}; }
 
 private:
+    void add(const SDL_FRect& row);
+
     std::array<SDL_FRect, 2 * kMaxArcRows + 1> rects_;
     std::size_t count_ = 0;
 };

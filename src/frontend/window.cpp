@@ -150,7 +150,7 @@ struct Session {
         const bool upright = host::uprightWindowWaits() && geometry.points.y >= geometry.points.x;
         const bool paused = lifecycle.paused() || covered || upright;
         audio.setPaused(paused);
-        pausedMark.show(lifecycle.paused());
+        pausedMark.show(lifecycle.paused() && !pauseCard.isOpen());  // the open card says so itself
 
         engine.setViewport(viewport());
         for (int steps = clock.advance(realDt, paused); steps > 0; --steps) {

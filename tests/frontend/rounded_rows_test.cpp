@@ -18,6 +18,7 @@ std::vector<int> coverAtMiddle(const RoundedRows& shape, int top, int bottom, fl
     for (const SDL_FRect& row : shape.rows()) {
         EXPECT_EQ(row.y, std::round(row.y));
         EXPECT_EQ(row.h, std::round(row.h));
+        EXPECT_GE(row.h, 1) << "SDL's software renderer fills an empty row as one pixel";
         if (row.x > middle || row.x + row.w < middle) continue;
         for (int y = static_cast<int>(row.y); y < static_cast<int>(row.y + row.h); ++y)
             if (y >= top && y < bottom) ++cover[static_cast<std::size_t>(y - top)];
@@ -31,7 +32,8 @@ std::vector<int> coverAtMiddle(const RoundedRows& shape, int top, int bottom, fl
 TEST(RoundedRows, CoverEachPixelRowOfTheRectangleOnce) {
     const Case cases[] = {{0, 0, 100, 40, 0},         {10.5f, 3.25f, 90.75f, 43.5f, 6.5f},
                           {100, 100, 620, 260, 80},   {930.2f, 1010.7f, 1489.9f, 1139.3f, 64.3f},
-                          {0, 0, 300, 200, 150},      {5, 5, 45.4f, 25.6f, 10.3f}};
+                          {0, 0, 300, 200, 150},      {5, 5, 45.4f, 25.6f, 10.3f},
+                          {524.2f, 285.1f, 754.6f, 515.5f, 115.2f}};  // a circle, as the paused mark's disc
     for (const Case& c : cases) {
         const RoundedRows shape(c.x0, c.y0, c.x1, c.y1, c.radius);
         const int top = static_cast<int>(std::round(c.y0)), bottom = static_cast<int>(std::round(c.y1));
