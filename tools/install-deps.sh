@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs to build, run and test on Debian 12; with --fuzz, also clang with
-# its runtime libraries for the fuzz preset (tools/run-harnesses.sh) and libc++ for the libcxx
+# its runtime libraries for the fuzz preset and Xvfb for the windowed monkey
+# (tools/run-harnesses.sh), and libc++ for the libcxx
 # preset (tools/same_traces.sh compares its traces with the release build's); with --web, also
 # emscripten, headless chromium and what tools/build-web-deps.sh needs, then runs it and links the
 # libraries' prefix as build/web-deps, where the web preset finds them.
@@ -21,7 +22,8 @@ packages=(cmake g++ ninja-build pkg-config dpkg-dev file lintian
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev fonts-dejavu-core
   librsvg2-bin desktop-file-utils appstream python3-fonttools)
-if $fuzz; then packages+=(clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev); fi
+# xvfb and xauth (for xvfb-run): the display of the windowed monkey (tools/run-harnesses.sh).
+if $fuzz; then packages+=(clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev xvfb xauth); fi
 # dpkg-dev and xz-utils unpack Debian's source packages; python3 serves the page to the browser.
 if $web; then
   packages+=(emscripten chromium python3 xz-utils)

@@ -18,11 +18,17 @@ constexpr engine::Colour kWhiteText{1, 1, 1, 1};
 
 }  // namespace
 
+AdOverlay::Layout AdOverlay::layout(engine::Vec2 view) {
+    const frontend::OverlayRect card{view.x / 2 - 420, 110, 840, 500};
+    return {{view.x / 2 - 364, 0, 728, 64}, card, {card.x + card.w / 2 - 130, card.y + 360, 260, 80}};
+}
+
 void AdOverlay::draw(frontend::OverlayCanvas& canvas) {
     const engine::Vec2 view = canvas.size();
+    const Layout l = layout(view);
     button_.area = {};
     if (network_.bannerLabel(banner_)) {
-        const frontend::OverlayRect strip{view.x / 2 - 364, 0, 728, 64};
+        const frontend::OverlayRect& strip = l.banner;
         canvas.fillRoundedRect(strip, 6, kBannerBack);
         canvas.fillRoundedRect({strip.x + 10, 16, 64, 32}, 6, kBadge);
         canvas.text("TEST", {strip.x + 10, 16, 64, 32}, 20, kInk);
@@ -31,13 +37,13 @@ void AdOverlay::draw(frontend::OverlayCanvas& canvas) {
     if (!network_.fullScreenAd(shown_)) return;
     const ads::sdk::FullScreenAd& ad = shown_;
     canvas.fillRoundedRect({0, 0, view.x, view.y}, 0, kScrim);
-    const frontend::OverlayRect card{view.x / 2 - 420, 110, 840, 500};
+    const frontend::OverlayRect& card = l.card;
     canvas.fillRoundedRect(card, 28, kCard);
     canvas.fillRoundedRect({card.x + 30, card.y + 30, 150, 44}, 10, kBadge);
     canvas.text("TEST AD", {card.x + 30, card.y + 30, 150, 44}, 26, kInk);
     canvas.text(ad.network == "pellora" ? "Pellora" : "AdMob", {card.x, card.y + 120, card.w, 80}, 64, kInk);
     canvas.text(ad.label, {card.x, card.y + 220, card.w, 60}, 34, kInk, frontend::TextWeight::Regular);
-    const frontend::OverlayRect action{card.x + card.w / 2 - 130, card.y + 360, 260, 80};
+    const frontend::OverlayRect& action = l.button;
     if (ad.closeOffered || ad.skipOffered) {
         button_.area = action;
         const frontend::OverlayRect shown =

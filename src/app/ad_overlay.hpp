@@ -18,6 +18,13 @@ public:
     explicit AdOverlay(ads::sdk::SimNetwork& network, std::function<void(AdStep::Kind)> dismiss = {})
         : network_(network), dismiss_(std::move(dismiss)) {}
 
+    // Where the banner strip, a full-screen ad's card and its close or skip button lie in a view
+    // of `view` overlay units.
+    struct Layout {
+        frontend::OverlayRect banner, card, button;
+    };
+    static Layout layout(engine::Vec2 view);
+
     void draw(frontend::OverlayCanvas& canvas) override;
     void prepare(frontend::OverlayCanvas& canvas) override;
     bool click(engine::Vec2 at) override;

@@ -38,13 +38,11 @@ void reloadScene(Game& game, NoticeOverlay& notice) {
     }
 }
 
-}  // namespace
-
-int runWindowed(Game& game, frontend::FrameStats* stats) {
+int play(Game& game, frontend::FrameStats* stats, const WindowDriver* driver) {
     const Options& o = game.options();
-    frontend::SdlPlatform platform;
+    frontend::SdlPlatform desktop;
     engine::Engine& engine = game.engine();
-    engine.setPlatform(&platform);
+    engine.setPlatform(driver && driver->platform ? driver->platform : &desktop);
     frontend::WindowOptions window;
     window.fullscreen = o.fullscreen;
     window.width = o.width;
@@ -55,17 +53,20 @@ int runWindowed(Game& game, frontend::FrameStats* stats) {
     window.contentFolder = game.contentFolder();
     NoticeOverlay notice;
     frontend::FrameHooks hooks;
-    hooks.beforeFrame = [&game, &notice](double dt) {
+    hooks.playerPointer = !o.autoplay && o.input.empty();
+    hooks.beforeFrame = [&game, &notice, &hooks, driver, player = hooks.playerPointer](double dt) {
         notice.tick(dt);
         game.beforeFrame(dt);
+        if (!driver) return;
+        if (driver->beforeFrame) driver->beforeFrame(dt);
+        if (driver->drivesPointer) hooks.playerPointer = player && !driver->drivesPointer();
     };
     hooks.stop = [&] {
         return (o.exitOnScene && engine.sceneIndex() == *o.exitOnScene) || game.loopsDone() ||
-               (o.seconds && engine.now() >= *o.seconds);
+               (o.seconds && engine.now() >= *o.seconds) || (driver && driver->stop && driver->stop());
     };
     hooks.overlays.push_back(&game.adOverlay());
     hooks.overlays.push_back(&notice);
-    hooks.playerPointer = !o.autoplay && o.input.empty();
     hooks.dropLinks = dropLinks;
     hooks.stats = stats;
     hooks.saveRecording = [&] { saveRecording(game, notice); };
@@ -84,5 +85,11 @@ int runWindowed(Game& game, frontend::FrameStats* stats) {
     game.finishOutputs();
     return code;
 }
+
+}  // namespace
+
+int runWindowed(Game& game, frontend::FrameStats* stats) { return play(game, stats, nullptr); }
+
+int runWindowedBy(Game& game, const WindowDriver& driver) { return play(game, nullptr, &driver); }
 
 }  // namespace app

@@ -42,7 +42,7 @@ struct FrameHooks {
     std::function<void(double realDt)> beforeFrame;  // every frame, paused or not
     std::function<bool()> stop;                      // true ends the run after this frame
     std::vector<Overlay*> overlays;                  // drawn in this order, the last one on top
-    bool playerPointer = true;                       // false: the hooks drive the game's pointer (autoplay)
+    bool playerPointer = true;  // false: the hooks drive the game's pointer (autoplay); read every frame
     FrameStats* stats = nullptr;                     // times every frame when set (--stats)
     DropLinkSource dropLinks;                        // for the debug overlay, if the game has them
     std::function<void()> saveRecording;             // F9

@@ -1,5 +1,6 @@
 #include "monkey.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -15,13 +16,24 @@ constexpr int kFps = 60;
 
 Monkey::Monkey(std::uint64_t seed) : random_(seed) {}
 
-void Monkey::beforeFrame(engine::Engine& engine) {
+Monkey::Pointer Monkey::next(const engine::Engine& engine) {
     if (plan_.empty()) planNext(engine);
     const Step step = plan_.front();
     plan_.pop_front();
     if (step.down != last_.down || step.screen != last_.screen) ++counts_.events;
     last_ = step;
-    engine.setPointer(step.screen, step.down);
+    return step;
+}
+
+void Monkey::beforeFrame(engine::Engine& engine) {
+    const Pointer p = next(engine);
+    engine.setPointer(p.screen, p.down);
+}
+
+void Monkey::aimAlsoAt(std::function<std::vector<MonkeyArea>(const engine::Engine&)> areas,
+                       std::vector<MonkeyArea> briefHolds) {
+    extraAreas_ = std::move(areas);
+    briefHolds_ = std::move(briefHolds);
 }
 
 const Monkey::Habit Monkey::kHabits[] = {
@@ -69,7 +81,8 @@ void Monkey::planDrag(const engine::Engine& engine) {
 // Held for seconds, with a finger that trembles a little.
 void Monkey::planHold(const engine::Engine& engine) {
     const engine::Vec2 at = target(engine);
-    for (int frame = between(kFps, 4 * kFps); frame > 0; --frame) {
+    const bool brief = std::any_of(briefHolds_.begin(), briefHolds_.end(), [at](const MonkeyArea& a) { return a.contains(at); });
+    for (int frame = brief ? between(5, kFps / 3) : between(kFps, 4 * kFps); frame > 0; --frame) {
         const bool tremble = between(0, 9) == 0;
         plan_.push_back(
             {{at.x + (tremble ? between(-2.0f, 2.0f) : 0), at.y + (tremble ? between(-2.0f, 2.0f) : 0)}, true});
@@ -118,6 +131,10 @@ void Monkey::rest(int frames) {
 }
 
 engine::Vec2 Monkey::target(const engine::Engine& engine) {
+    if (extraAreas_ && between(0, 1) == 0) {
+        const std::vector<MonkeyArea> areas = extraAreas_(engine);
+        if (!areas.empty()) return within(areas[static_cast<std::size_t>(between(0, static_cast<int>(areas.size()) - 1))]);
+    }
     std::vector<const engine::GameObject*> takers;
     for (const auto& object : engine.objects())
         if (object->collider && object->activeInHierarchy() && !object->dying()) takers.push_back(object.get());
@@ -125,6 +142,10 @@ engine::Vec2 Monkey::target(const engine::Engine& engine) {
     const engine::GameObject& pick = *takers[static_cast<std::size_t>(between(0, static_cast<int>(takers.size()) - 1))];
     const engine::Vec2 centre = engine.camera().worldToScreen(app::autoplay::tapPoint(pick), engine.viewport());
     return {centre.x + between(-20.0f, 20.0f), centre.y + between(-20.0f, 20.0f)};
+}
+
+engine::Vec2 Monkey::within(const MonkeyArea& area) {
+    return {between(area.min.x, area.max.x), between(area.min.y, area.max.y)};
 }
 
 engine::Vec2 Monkey::anywhere(const engine::Engine& engine) {

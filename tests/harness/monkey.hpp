@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <random>
+#include <vector>
 
 #include "engine/vec.hpp"
 
@@ -21,21 +23,36 @@ struct MonkeyCounts {
     std::uint64_t taps = 0, mashes = 0, drags = 0, holds = 0, offScreen = 0;
 };
 
+// A rectangle of the view, in view pixels.
+struct MonkeyArea {
+    engine::Vec2 min, max;
+    bool contains(engine::Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
 class Monkey {
 public:
     explicit Monkey(std::uint64_t seed);
 
-    // Sets the pointer for the coming frame, going on with the gesture under way or starting the next.
+    struct Pointer {
+        engine::Vec2 screen;  // view pixels; outside the view is off screen
+        bool down;
+    };
+    // The pointer for the coming frame, going on with the gesture under way or starting the next.
+    Pointer next(const engine::Engine& engine);
+    // Sets it as the engine's pointer.
     void beforeFrame(engine::Engine& engine);
+
+    // Besides the scene's colliders, presses aim as often at these (a window's overlays), found
+    // anew for each press. A hold that starts in one of `briefHolds` lets go within a third of a
+    // second: a grown-up's held button there (the pause card's Quit) would end the run.
+    void aimAlsoAt(std::function<std::vector<MonkeyArea>(const engine::Engine&)> areas,
+                   std::vector<MonkeyArea> briefHolds);
     // The pointer is up and no gesture is under way: another player may take over.
     bool idle() const { return plan_.empty(); }
     const MonkeyCounts& counts() const { return counts_; }
 
 private:
-    struct Step {
-        engine::Vec2 screen;  // view pixels; outside the view is off screen
-        bool down;
-    };
+    using Step = Pointer;
 
     // One kind of gesture: how often it comes (out of 100), where it is counted, how it goes.
     struct Habit {
@@ -56,6 +73,7 @@ private:
     void rest(int frames);
 
     engine::Vec2 target(const engine::Engine& engine);  // something that takes the pointer, or anywhere
+    engine::Vec2 within(const MonkeyArea& area);
     engine::Vec2 anywhere(const engine::Engine& engine);
     engine::Vec2 offView(const engine::Engine& engine);
     int between(int low, int high);
@@ -65,6 +83,8 @@ private:
     std::deque<Step> plan_;
     Step last_{{0, 0}, false};
     MonkeyCounts counts_;
+    std::function<std::vector<MonkeyArea>(const engine::Engine&)> extraAreas_;
+    std::vector<MonkeyArea> briefHolds_;
 };
 
 }  // namespace harness
