@@ -29,6 +29,7 @@ namespace {
 
 constexpr double kMaxFrameSeconds = 0.25;
 constexpr double kFrameBudget = 1.0 / 60;
+constexpr int kFramedWithin = 60;  // frames: how long a desktop may take to report the window's frame
 constexpr double kLeastAheadSeconds = 0.004;
 constexpr const char* kDesktopId = "com.brindlewick.tinkerlane";
 
@@ -47,17 +48,37 @@ WindowGeometry measure(SDL_Window* window, SDL_Renderer* renderer, float aspect)
             letterbox(pw, ph, aspect)};
 }
 
-// The usable bounds leave out the desktop's panels but not the window's own frame: once the
-// desktop has framed the window, a window too large with it is fitted again, title bar on screen.
-WindowSize fitWithFrame(SDL_Window* window, WindowSize size, const SDL_Rect& usable) {
-    Borders frame;
-    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return size;
-    const auto place = placeWithFrame(size, {usable.x, usable.y, usable.w, usable.h}, frame);
-    if (!place) return size;
-    SDL_SetWindowSize(window, place->size.w, place->size.h);
-    SDL_SetWindowPosition(window, place->x, place->y);
-    return place->size;
-}
+// The usable bounds leave out the desktop's panels but not the window's own frame, which the
+// desktop reports only once it has framed the window, some frames in. Until then (a second at
+// most) each frame looks; a window too large with its frame is then fitted again, title bar on screen.
+class FrameFit {
+public:
+    FrameFit(WindowSize size, const SDL_Rect& usable, bool fullscreen)
+        : size_(size), usable_{usable.x, usable.y, usable.w, usable.h}, framesLeft_(fullscreen ? 0 : kFramedWithin) {}
+
+    void check(SDL_Window* window) {
+        if (framesLeft_ <= 0) return;
+        --framesLeft_;
+        Borders frame;
+        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+            framesLeft_ = 0;
+            return;
+        }
+        if (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0) return;  // not framed yet
+        framesLeft_ = 0;
+        const auto place = placeWithFrame(size_, usable_, frame);
+        if (!place) return;
+        SDL_SetWindowSize(window, place->size.w, place->size.h);
+        SDL_SetWindowPosition(window, place->x, place->y);
+        const WindowSize least = minimumSize(place->size);
+        SDL_SetWindowMinimumSize(window, least.w, least.h);
+    }
+
+private:
+    WindowSize size_;
+    ScreenRect usable_;
+    int framesLeft_;
+};
 
 // Everything the loop works with, built once the window and renderer exist.
 struct Session {
@@ -65,6 +86,7 @@ struct Session {
     const FrameHooks& hooks;
     SDL_Window* window;
     SDL_Renderer* renderer;
+    FrameFit frameFit;
     FramePainter painter;
     Audio audio;
     DebugOverlay debugOverlay;
@@ -81,8 +103,9 @@ struct Session {
     bool shown = false;  // a frame has been presented
     int nextScene = 0;
 
-    Session(engine::Engine& e, const FrameHooks& h, SDL_Window* w, SDL_Renderer* r, const WindowOptions& options)
-        : engine(e), hooks(h), window(w), renderer(r), painter(r, options.contentFolder),
+    Session(engine::Engine& e, const FrameHooks& h, SDL_Window* w, SDL_Renderer* r, const WindowOptions& options,
+            FrameFit fit)
+        : engine(e), hooks(h), window(w), renderer(r), frameFit(fit), painter(r, options.contentFolder),
           audio(options.contentFolder + "/sounds", options.mute), debugOverlay(r, painter.text()), speaker(audio),
           overlays(h.overlays) {
         overlays.push_back(&speaker);
@@ -203,6 +226,7 @@ struct Session {
             while (SDL_PollEvent(&event)) handle(event);
             mark(FramePhase::Events);
             if (!running) break;
+            frameFit.check(window);
             const Uint64 now = SDL_GetPerformanceCounter();
             const double realDt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
             last = now;
@@ -267,11 +291,11 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     if (options.verbose)
         std::cerr << "tinkerlane: renderer: " << display->choice.label << " (" << display->choice.reason << ")\n";
     // Only now: the renderer may have made the window anew, without what was set on it before.
-    const WindowSize fitted = options.fullscreen ? size : fitWithFrame(display->window.get(), size, usable);
-    const WindowSize least = minimumSize(fitted);
+    const WindowSize least = minimumSize(size);
     SDL_SetWindowMinimumSize(display->window.get(), least.w, least.h);
     if (hooks.stats) hooks.stats->setSetting("window, " + display->choice.label);
-    Session session(engine, hooks, display->window.get(), display->renderer.get(), options);
+    Session session(engine, hooks, display->window.get(), display->renderer.get(), options,
+                    FrameFit(size, usable, options.fullscreen));
     int outputW = 0, outputH = 0;
     SDL_GetRendererOutputSize(display->renderer.get(), &outputW, &outputH);
     session.painter.prepareFirst(engine, outputW, outputH);  // drawn meanwhile, while the icon is made
