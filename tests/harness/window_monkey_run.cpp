@@ -1,5 +1,6 @@
 #include "window_monkey_run.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
