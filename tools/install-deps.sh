@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the game needs to build, run and test on Debian 12; with --fuzz, also clang with
-# its runtime libraries for the fuzz preset and Xvfb for the windowed monkey
-# (tools/run-harnesses.sh), and libc++ for the libcxx
-# preset (tools/same_traces.sh compares its traces with the release build's); with --web, also
-# emscripten, headless chromium and what tools/build-web-deps.sh needs, then runs it and links the
-# libraries' prefix as build/web-deps, where the web preset finds them.
+# its runtime libraries for the fuzz preset, Xvfb for the windowed monkey (tools/run-harnesses.sh)
+# and libc++ for the libcxx preset (tools/same_traces.sh compares its traces with the release
+# build's); with --web, also emscripten, headless chromium and what tools/build-web-deps.sh needs,
+# then runs it and links the libraries' prefix as build/web-deps, where the web preset finds them.
 set -euo pipefail
 fuzz=false web=false
 for arg in "$@"; do
