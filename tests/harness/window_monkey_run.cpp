@@ -48,9 +48,11 @@ std::vector<MonkeyArea> overlayAreas(const engine::Engine& engine) {
     return areas;
 }
 
+constexpr float kAspect = 16.0f / 9;  // the camera's, always
+
 // Pause card's Quit: held, it ends the run.
 std::vector<MonkeyArea> quitArea(int width, int height) {
-    const frontend::ViewRect view = frontend::letterbox(width, height, 16.0f / 9);
+    const frontend::ViewRect view = frontend::letterbox(width, height, kAspect);
     const float scale = static_cast<float>(view.h) / frontend::kOverlayHeight;
     const frontend::OverlayRect q =
         frontend::PauseCard::layout({static_cast<float>(view.w) / scale, frontend::kOverlayHeight}).quit;
@@ -67,14 +69,14 @@ WindowMonkeyReport runWindowMonkey(const WindowMonkeySettings& settings) {
     options.height = settings.height;
     options.mute = true;
     options.content = TL_CONTENT_DIR;
+    Monkey monkey(settings.seed);
+    monkey.aimAlsoAt(overlayAreas, quitArea(settings.width, settings.height));
+    WindowInput input(settings.seed + 1, frontend::letterbox(settings.width, settings.height, kAspect),
+                      {static_cast<float>(settings.width), static_cast<float>(settings.height)});
+    CountingPlatform platform;
     try {
         app::Game game(options);
         engine::Engine& engine = game.engine();
-        const frontend::ViewRect view = frontend::letterbox(settings.width, settings.height, engine.camera().aspect);
-        Monkey monkey(settings.seed);
-        monkey.aimAlsoAt(overlayAreas, quitArea(settings.width, settings.height));
-        WindowInput input(settings.seed + 1, view, {static_cast<float>(settings.width), static_cast<float>(settings.height)});
-        CountingPlatform platform;
 
         enum class Phase { NextRound, Monkey, Takeover, Done } phase = Phase::NextRound;
         std::uint64_t roundEnd = 0;
@@ -109,6 +111,7 @@ WindowMonkeyReport runWindowMonkey(const WindowMonkeySettings& settings) {
         driver.stop = [&] { return phase == Phase::Done; };
         driver.beforeFrame = [&](double) {
             ++report.windowFrames;
+            report.gameSeconds = engine.now();
             switch (phase) {
                 case Phase::NextRound:
                     engine.loadScene(report.rounds % engine.sceneCount());
@@ -135,13 +138,13 @@ WindowMonkeyReport runWindowMonkey(const WindowMonkeySettings& settings) {
         report.exitCode = app::runWindowedBy(game, driver);
         if (report.exitCode == 0 && phase != Phase::Done && report.failure.empty())
             report.failure = "the window closed in round " + std::to_string(report.rounds) + ", before the monkey was done";
-        report.counts = monkey.counts();
-        report.input = input.counts();
         report.gameSeconds = engine.now();
-        report.urlsOpened = platform.opened;
     } catch (const std::exception& e) {
         report.failure = "round " + std::to_string(report.rounds) + ": " + e.what();
     }
+    report.counts = monkey.counts();
+    report.input = input.counts();
+    report.urlsOpened = platform.opened;
     if (report.exitCode != 0 && report.failure.empty())
         report.failure = "the window ended with exit code " + std::to_string(report.exitCode);
     return report;
