@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "app/ad_overlay.hpp"
 #include "app/autoplay/autoplay.hpp"
@@ -59,6 +60,86 @@ std::vector<MonkeyArea> quitArea(int width, int height) {
     return {{{q.x * scale, q.y * scale}, {(q.x + q.w) * scale, (q.y + q.h) * scale}}};
 }
 
+// The rounds, frame by frame: a round starts in the next scene, the monkey plays its events, and
+// the autoplay finishes the game, many frames of game time to each window frame.
+class Rounds {
+public:
+    Rounds(const WindowMonkeySettings& settings, app::Game& game, Monkey& monkey, WindowInput& input,
+           WindowMonkeyReport& report)
+        : settings_(settings), game_(game), engine_(game.engine()), monkey_(monkey), input_(input), report_(report) {}
+
+    void beforeFrame() {
+        ++report_.windowFrames;
+        report_.gameSeconds = engine_.now();
+        switch (phase_) {
+            case Phase::NextRound: startRound(); break;
+            case Phase::Monkey: playMonkey(); break;
+            case Phase::Takeover: takeOver(); break;
+            case Phase::Done: break;
+        }
+    }
+    bool takingOver() const { return phase_ == Phase::Takeover; }
+    bool done() const { return phase_ == Phase::Done; }
+
+private:
+    void startRound() {
+        engine_.loadScene(report_.rounds % engine_.sceneCount());
+        roundEnd_ = std::min(settings_.events, monkey_.counts().events + settings_.eventsPerRound);
+        phase_ = Phase::Monkey;
+    }
+
+    void playMonkey() {
+        if (monkey_.counts().events < roundEnd_ || !monkey_.idle()) {
+            input_.now();
+            input_.pointer(monkey_.next(engine_));
+            return;
+        }
+        input_.settle();
+        tookOverIn_ = whereItStands();
+        autoplay_.emplace(engine_, settings_.seed + static_cast<std::uint64_t>(report_.rounds),
+                          [this] { return game_.closeFullScreenAd(); });
+        giveUpAt_ = engine_.now() + kLongestPlaythrough;
+        phase_ = Phase::Takeover;
+    }
+
+    // As a headless run plays, with the autoplay before each frame.
+    void takeOver() {
+        for (int step = 0; step < settings_.takeoverStepsPerFrame; ++step) {
+            const int before = engine_.sceneIndex();
+            autoplay_->beforeFrame();
+            game_.beforeFrame(frontend::FixedStep::kStep);
+            if (!game_.gameStopped()) game_.step();
+            if (before == engine_.sceneCount() - 1 && engine_.sceneIndex() != before) {
+                ++report_.rounds;
+                phase_ = monkey_.counts().events < settings_.events ? Phase::NextRound : Phase::Done;
+                return;
+            }
+            if (engine_.now() >= giveUpAt_) {
+                report_.failure = "round " + std::to_string(report_.rounds) + ": the autoplay took over in " +
+                                  tookOverIn_ + " and did not finish the game; it stands in " + whereItStands();
+                phase_ = Phase::Done;
+                return;
+            }
+        }
+    }
+
+    std::string whereItStands() const {
+        return "scene " + std::to_string(engine_.sceneIndex()) + " at " + std::to_string(engine_.now()) + " s";
+    }
+
+    const WindowMonkeySettings& settings_;
+    app::Game& game_;
+    engine::Engine& engine_;
+    Monkey& monkey_;
+    WindowInput& input_;
+    WindowMonkeyReport& report_;
+    enum class Phase { NextRound, Monkey, Takeover, Done } phase_ = Phase::NextRound;
+    std::uint64_t roundEnd_ = 0;
+    std::optional<app::autoplay::Autoplay> autoplay_;
+    double giveUpAt_ = 0;
+    std::string tookOverIn_;
+};
+
 }  // namespace
 
 WindowMonkeyReport runWindowMonkey(const WindowMonkeySettings& settings) {
@@ -76,69 +157,16 @@ WindowMonkeyReport runWindowMonkey(const WindowMonkeySettings& settings) {
     CountingPlatform platform;
     try {
         app::Game game(options);
-        engine::Engine& engine = game.engine();
-
-        enum class Phase { NextRound, Monkey, Takeover, Done } phase = Phase::NextRound;
-        std::uint64_t roundEnd = 0;
-        std::optional<app::autoplay::Autoplay> autoplay;
-        double giveUpAt = 0;
-        std::string tookOverIn;
-
-        const auto takeover = [&] {
-            for (int step = 0; step < settings.takeoverStepsPerFrame; ++step) {
-                const int before = engine.sceneIndex();
-                autoplay->beforeFrame();
-                game.beforeFrame(frontend::FixedStep::kStep);
-                if (!game.gameStopped()) game.step();
-                if (before == engine.sceneCount() - 1 && engine.sceneIndex() != before) {
-                    ++report.rounds;
-                    phase = monkey.counts().events < settings.events ? Phase::NextRound : Phase::Done;
-                    return;
-                }
-                if (engine.now() >= giveUpAt) {
-                    report.failure = "round " + std::to_string(report.rounds) + ": the autoplay took over in " +
-                                     tookOverIn + " and did not finish the game; it stands in scene " +
-                                     std::to_string(engine.sceneIndex()) + " at " + std::to_string(engine.now()) + " s";
-                    phase = Phase::Done;
-                    return;
-                }
-            }
-        };
-
+        Rounds rounds(settings, game, monkey, input, report);
         app::WindowDriver driver;
         driver.platform = &platform;
-        driver.drivesPointer = [&] { return phase == Phase::Takeover; };
-        driver.stop = [&] { return phase == Phase::Done; };
-        driver.beforeFrame = [&](double) {
-            ++report.windowFrames;
-            report.gameSeconds = engine.now();
-            switch (phase) {
-                case Phase::NextRound:
-                    engine.loadScene(report.rounds % engine.sceneCount());
-                    roundEnd = std::min(settings.events, monkey.counts().events + settings.eventsPerRound);
-                    phase = Phase::Monkey;
-                    break;
-                case Phase::Monkey:
-                    if (monkey.counts().events >= roundEnd && monkey.idle()) {
-                        input.settle();
-                        tookOverIn = "scene " + std::to_string(engine.sceneIndex()) + " at " + std::to_string(engine.now()) + " s";
-                        autoplay.emplace(engine, settings.seed + static_cast<std::uint64_t>(report.rounds),
-                                         [&] { return game.closeFullScreenAd(); });
-                        giveUpAt = engine.now() + kLongestPlaythrough;
-                        phase = Phase::Takeover;
-                        break;
-                    }
-                    input.now();
-                    input.pointer(monkey.next(engine));
-                    break;
-                case Phase::Takeover: takeover(); break;
-                case Phase::Done: break;
-            }
-        };
+        driver.beforeFrame = [&](double) { rounds.beforeFrame(); };
+        driver.drivesPointer = [&] { return rounds.takingOver(); };
+        driver.stop = [&] { return rounds.done(); };
         report.exitCode = app::runWindowedBy(game, driver);
-        if (report.exitCode == 0 && phase != Phase::Done && report.failure.empty())
+        if (report.exitCode == 0 && !rounds.done())
             report.failure = "the window closed in round " + std::to_string(report.rounds) + ", before the monkey was done";
-        report.gameSeconds = engine.now();
+        report.gameSeconds = game.engine().now();
     } catch (const std::exception& e) {
         report.failure = "round " + std::to_string(report.rounds) + ": " + e.what();
     }
