@@ -1,6 +1,5 @@
 #include "monkey.hpp"
 
-#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -30,10 +29,8 @@ void Monkey::beforeFrame(engine::Engine& engine) {
     engine.setPointer(p.screen, p.down);
 }
 
-void Monkey::aimAlsoAt(std::function<std::vector<MonkeyArea>(const engine::Engine&)> areas,
-                       std::vector<MonkeyArea> briefHolds) {
+void Monkey::aimAlsoAt(std::function<std::vector<MonkeyArea>(const engine::Engine&)> areas) {
     extraAreas_ = std::move(areas);
-    briefHolds_ = std::move(briefHolds);
 }
 
 const Monkey::Habit Monkey::kHabits[] = {
@@ -81,8 +78,7 @@ void Monkey::planDrag(const engine::Engine& engine) {
 // Held for seconds, with a finger that trembles a little.
 void Monkey::planHold(const engine::Engine& engine) {
     const engine::Vec2 at = target(engine);
-    const bool brief = std::any_of(briefHolds_.begin(), briefHolds_.end(), [at](const MonkeyArea& a) { return a.contains(at); });
-    for (int frame = brief ? between(5, kFps / 3) : between(kFps, 4 * kFps); frame > 0; --frame) {
+    for (int frame = between(kFps, 4 * kFps); frame > 0; --frame) {
         const bool tremble = between(0, 9) == 0;
         plan_.push_back(
             {{at.x + (tremble ? between(-2.0f, 2.0f) : 0), at.y + (tremble ? between(-2.0f, 2.0f) : 0)}, true});

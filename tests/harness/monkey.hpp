@@ -43,10 +43,8 @@ public:
     void beforeFrame(engine::Engine& engine);
 
     // Besides the scene's colliders, presses aim as often at these (a window's overlays), found
-    // anew for each press. A hold that starts in one of `briefHolds` lets go within a third of a
-    // second: a grown-up's held button there (the pause card's Quit) would end the run.
-    void aimAlsoAt(std::function<std::vector<MonkeyArea>(const engine::Engine&)> areas,
-                   std::vector<MonkeyArea> briefHolds);
+    // anew for each press.
+    void aimAlsoAt(std::function<std::vector<MonkeyArea>(const engine::Engine&)> areas);
     // The pointer is up and no gesture is under way: another player may take over.
     bool idle() const { return plan_.empty(); }
     const MonkeyCounts& counts() const { return counts_; }
@@ -84,7 +82,6 @@ private:
     Step last_{{0, 0}, false};
     MonkeyCounts counts_;
     std::function<std::vector<MonkeyArea>(const engine::Engine&)> extraAreas_;
-    std::vector<MonkeyArea> briefHolds_;
 };
 
 }  // namespace harness

@@ -51,14 +51,17 @@ std::vector<MonkeyArea> overlayAreas(const engine::Engine& engine) {
 
 constexpr float kAspect = 16.0f / 9;  // the camera's, always
 
-// Pause card's Quit: held, it ends the run.
-std::vector<MonkeyArea> quitArea(int width, int height) {
+// The pause card's Quit, in view pixels.
+MonkeyArea quitArea(int width, int height) {
     const frontend::ViewRect view = frontend::letterbox(width, height, kAspect);
     const float scale = static_cast<float>(view.h) / frontend::kOverlayHeight;
     const frontend::OverlayRect q =
         frontend::PauseCard::layout({static_cast<float>(view.w) / scale, frontend::kOverlayHeight}).quit;
-    return {{{q.x * scale, q.y * scale}, {(q.x + q.w) * scale, (q.y + q.h) * scale}}};
+    return {{q.x * scale, q.y * scale}, {(q.x + q.w) * scale, (q.y + q.h) * scale}};
 }
+
+// Half the hold that makes the pause card's Quit end the run.
+constexpr double kLongestPressOnQuit = frontend::PauseCard::kQuitHoldSeconds / 2;
 
 // The rounds, frame by frame: a round starts in the next scene, the monkey plays its events, and
 // the autoplay finishes the game, many frames of game time to each window frame.
@@ -66,14 +69,20 @@ class Rounds {
 public:
     Rounds(const WindowMonkeySettings& settings, app::Game& game, Monkey& monkey, WindowInput& input,
            WindowMonkeyReport& report)
-        : settings_(settings), game_(game), engine_(game.engine()), monkey_(monkey), input_(input), report_(report) {}
+        : settings_(settings),
+          game_(game),
+          engine_(game.engine()),
+          monkey_(monkey),
+          input_(input),
+          report_(report),
+          quit_(quitArea(settings.width, settings.height)) {}
 
-    void beforeFrame() {
+    void beforeFrame(double realDt) {
         ++report_.windowFrames;
         report_.gameSeconds = engine_.now();
         switch (phase_) {
             case Phase::NextRound: startRound(); break;
-            case Phase::Monkey: playMonkey(); break;
+            case Phase::Monkey: playMonkey(realDt); break;
             case Phase::Takeover: takeOver(); break;
             case Phase::Done: break;
         }
@@ -88,10 +97,12 @@ private:
         phase_ = Phase::Monkey;
     }
 
-    void playMonkey() {
+    void playMonkey(double realDt) {
         if (monkey_.counts().events < roundEnd_ || !monkey_.idle()) {
+            Monkey::Pointer p = monkey_.next(engine_);
+            keepQuitShort(p, realDt);
             input_.now();
-            input_.pointer(monkey_.next(engine_));
+            input_.pointer(p);
             return;
         }
         input_.settle();
@@ -100,6 +111,20 @@ private:
                           [this] { return game_.closeFullScreenAd(); });
         giveUpAt_ = engine_.now() + kLongestPlaythrough;
         phase_ = Phase::Takeover;
+    }
+
+    // Quit fills with the window's real time, and a scene's first frames are slow: a press that
+    // starts on it lets go after kLongestPressOnQuit of real time, whatever the gesture, and stays
+    // let go until the monkey lets go.
+    void keepQuitShort(Monkey::Pointer& p, double realDt) {
+        if (p.down && !wasDown_) {
+            fromQuit_ = quit_.contains(p.screen);
+            heldSeconds_ = 0;
+        }
+        wasDown_ = p.down;
+        if (!p.down || !fromQuit_) return;
+        heldSeconds_ += realDt;
+        if (heldSeconds_ >= kLongestPressOnQuit) p.down = false;
     }
 
     // As a headless run plays, with the autoplay before each frame.
@@ -133,6 +158,9 @@ private:
     Monkey& monkey_;
     WindowInput& input_;
     WindowMonkeyReport& report_;
+    MonkeyArea quit_;
+    bool wasDown_ = false, fromQuit_ = false;
+    double heldSeconds_ = 0;
     enum class Phase { NextRound, Monkey, Takeover, Done } phase_ = Phase::NextRound;
     std::uint64_t roundEnd_ = 0;
     std::optional<app::autoplay::Autoplay> autoplay_;
@@ -151,7 +179,7 @@ WindowMonkeyReport runWindowMonkey(const WindowMonkeySettings& settings) {
     options.mute = true;
     options.content = TL_CONTENT_DIR;
     Monkey monkey(settings.seed);
-    monkey.aimAlsoAt(overlayAreas, quitArea(settings.width, settings.height));
+    monkey.aimAlsoAt(overlayAreas);
     WindowInput input(settings.seed + 1, frontend::letterbox(settings.width, settings.height, kAspect),
                       {static_cast<float>(settings.width), static_cast<float>(settings.height)});
     CountingPlatform platform;
@@ -160,7 +188,7 @@ WindowMonkeyReport runWindowMonkey(const WindowMonkeySettings& settings) {
         Rounds rounds(settings, game, monkey, input, report);
         app::WindowDriver driver;
         driver.platform = &platform;
-        driver.beforeFrame = [&](double) { rounds.beforeFrame(); };
+        driver.beforeFrame = [&](double realDt) { rounds.beforeFrame(realDt); };
         driver.drivesPointer = [&] { return rounds.takingOver(); };
         driver.stop = [&] { return rounds.done(); };
         report.exitCode = app::runWindowedBy(game, driver);
