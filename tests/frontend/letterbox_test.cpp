@@ -56,7 +56,8 @@ TEST(Letterbox, WindowPixelsMapToTheWorldThroughTheView) {
 }
 
 TEST(Letterbox, TheBarsAndTheViewCoverTheWindowOnce) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1000, 1000}, {1920, 800}, {333, 187}, {1, 1}}) {
+    for (const auto& size : {std::pair{1280, 720}, {1000, 1000}, {1920, 800}, {333, 187}, {1, 1}}) {
+        const int width = size.first, height = size.second;  // not a binding: the lambda below captures it
         const ViewRect view = letterbox(width, height, k16by9);
         std::vector<int> covered(static_cast<std::size_t>(width) * height);
         auto cover = [&](const ViewRect& r) {
