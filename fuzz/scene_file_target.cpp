@@ -25,7 +25,7 @@ struct Checker {
 // The file as the game's only scene: its controller starts, its ads load, its effects run.
 void play(const std::string& text) {
     static const std::filesystem::path folder = [] {
-        const std::filesystem::path scenes = scratchFolder() / "scenes";
+        std::filesystem::path scenes = scratchFolder() / "scenes";
         std::filesystem::create_directories(scenes);
         std::ofstream(scenes / "scenes.json") << R"({"scenes": [")" << kSceneFileName << "\"]}\n";
         return scenes;

@@ -33,7 +33,7 @@ TextureRef texture(int width, int height, std::uint8_t value) {
     auto made = std::make_shared<ads::sdk::Texture>();
     made->width = width;
     made->height = height;
-    made->rgba.assign(static_cast<std::size_t>(width * height * 4), value);
+    made->rgba.assign(static_cast<std::size_t>(width) * height * 4, value);
     return made;
 }
 

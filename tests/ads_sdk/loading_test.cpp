@@ -50,12 +50,13 @@ const std::vector<LoadKind>& loadKinds() {
          }},
         {"rewardedInterstitial", "rewardedInterstitial loaded", "rewardedInterstitial failed: ",
          [](SimNetwork& sim, EventLog& log, Keep&) {
-             sim.loadRewardedInterstitial("ri", testRequest(),
-                                          [&log](std::shared_ptr<RewardedInterstitialAd> ad, const std::string& error) {
-                                              log.add(ad && error.empty() ? "rewardedInterstitial loaded"
-                                                      : !ad               ? "rewardedInterstitial failed: " + error
-                                                                          : "rewardedInterstitial ad and error");
-                                          });
+             sim.loadRewardedInterstitial(
+                 "ri", testRequest(),
+                 [&log](const std::shared_ptr<RewardedInterstitialAd>& ad, const std::string& error) {
+                     log.add(ad && error.empty() ? "rewardedInterstitial loaded"
+                             : !ad               ? "rewardedInterstitial failed: " + error
+                                                 : "rewardedInterstitial ad and error");
+                 });
          }},
         {"native", "native loaded", "native failed: ",
          [](SimNetwork& sim, EventLog& log, Keep& keep) {

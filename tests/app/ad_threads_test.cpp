@@ -37,13 +37,13 @@ app::Options threadedRun(const TempDir& dir, double seconds) {
 // interstitial (which share their handlers) and the rewarded ad: each event has its line, unless
 // it was dropped because its ad went first.
 void expectEveryAdEventLogged(const testsupport::Trace& trace) {
-    const auto events = [&](std::vector<const char*> kinds, std::vector<const char*> whats) {
+    const auto events = [&](const std::vector<const char*>& kinds, const std::vector<const char*>& whats) {
         std::size_t n = 0;
         for (const char* kind : kinds)
             for (const char* what : whats) n += trace.all("ad", {{"kind", kind}, {"what", what}}).size();
         return n;
     };
-    const auto lines = [&](std::vector<std::string_view> starts) {
+    const auto lines = [&](const std::vector<std::string_view>& starts) {
         std::size_t n = 0;
         for (const auto& event : trace.all("log"))
             for (const auto start : starts) n += event["text"].get<std::string>().starts_with(start);

@@ -106,7 +106,7 @@ TEST(StartFiles, OnlyRegularFilesOfBoundedSizeAreRead) {
     const auto path = [&](const char* name) { return (dir / name).string(); };
     ASSERT_EQ(::mkfifo(path("pipe.json").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
-    std::ofstream(path("oversize.json"));
+    std::ofstream(path("oversize.json")).close();
     std::filesystem::resize_file(dir / "oversize.json", engine::kMaxFileBytes + 1);  // sparse: nothing is written
     const struct {
         std::string file, line;
@@ -129,7 +129,7 @@ TEST(StartFiles, OnlyRegularFilesOfBoundedSizeAreRead) {
 TEST(StartFiles, AFileOfTheLimitIsReadWhole) {
     testsupport::TempDir dir;
     const std::string file = (dir / "limit.json").string();
-    std::ofstream{file};
+    std::ofstream{file}.close();
     std::filesystem::resize_file(file, engine::kMaxFileBytes);
     EXPECT_EQ(engine::readFileText(file).size(), static_cast<std::size_t>(engine::kMaxFileBytes));
 }

@@ -33,7 +33,7 @@ std::vector<std::uint32_t> turnedPlainly(const std::vector<std::uint32_t>& from,
                                           ch(x0, y0 + 1) * (256 - fx) * fy + ch(x0 + 1, y0 + 1) * fx * fy;
                 out |= ((sum + 32768) >> 16) << shift;
             }
-            to[static_cast<std::size_t>(y * toW + x)] = out;
+            to[static_cast<std::size_t>(y) * toW + x] = out;
         }
     }
     return to;
@@ -47,7 +47,7 @@ std::vector<std::uint32_t> cartoon(int w, int h) {
             const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0), r = dx * dx + dy * dy;
             const std::uint32_t colour = x < w / 3 ? 0x2255aau : 0xeecc11u;
             const auto alpha = static_cast<std::uint32_t>(std::clamp((0.9 - r) / 0.1, 0.0, 1.0) * 255);
-            art[static_cast<std::size_t>(y * w + x)] = alpha == 0 ? 0 : alpha << 24 | colour;
+            art[static_cast<std::size_t>(y) * w + x] = alpha == 0 ? 0 : alpha << 24 | colour;
         }
     return art;
 }

@@ -73,12 +73,14 @@ app::Options headlessOptions(const TempDir& dir) {
     return options;
 }
 
-std::filesystem::path contentScene(std::string_view name) { return std::filesystem::path(TL_CONTENT_DIR) / "scenes" / name; }
+std::filesystem::path contentScene(std::string_view name) {
+    return std::filesystem::path(TL_CONTENT_DIR) / "scenes" / name;
+}
 
 std::filesystem::path standInScene() { return std::filesystem::path(TL_TEST_SUPPORT_FIXTURES) / "stand_in.json"; }
 
 std::filesystem::path stageScenes(const TempDir& dir, const std::vector<std::filesystem::path>& files) {
-    const std::filesystem::path folder = dir / "scenes";
+    std::filesystem::path folder = dir / "scenes";
     std::filesystem::create_directories(folder);
     nlohmann::json table = nlohmann::json::array();
     for (std::size_t i = 0; i < files.size(); ++i) {
