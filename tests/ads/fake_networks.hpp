@@ -78,7 +78,7 @@ public:
     FakeNativeLoader(CallJournal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
     void load(const ads::sdk::AdRequest& request) override;
 
-    void succeed(std::shared_ptr<ads::sdk::NativeAd> ad) { onNativeAdLoaded.emit(ad); }
+    void succeed(const std::shared_ptr<ads::sdk::NativeAd>& ad) { onNativeAdLoaded.emit(ad); }
     void fail(const std::string& message) { onAdFailedToLoad.emit(message); }
 
 private:
