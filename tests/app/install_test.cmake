@@ -59,8 +59,9 @@ foreach(check "desktop-file-validate;${prefix}/share/applications/${app_id}.desk
   endif()
 endforeach()
 
-# The sanitizers keep every source file's path for their reports, so only a plain build is checked.
-if(NOT SANITIZE)
+# The sanitizers keep every source file's path for their reports, and the coverage counters the
+# paths of the files they write, so only a plain build is checked.
+if(NOT SANITIZE AND NOT COVERAGE)
   string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_pattern "${SOURCE}")
   foreach(file bin/tinkerlane lib/tinkerlane/tinkerlane-frontend.so)
     file(STRINGS ${prefix}/${file} source_paths REGEX "${source_pattern}")
