@@ -24,7 +24,7 @@ for f in "${files[@]}"; do
 done
 if [ ${#differ[@]} -gt 0 ]; then
   printf 'format: differs from .clang-format: %s\n' "${differ[@]}" >&2
-  echo "format: tools/format.sh $* rewrites them" >&2
+  echo "format: tools/format.sh${*:+ $*} rewrites them" >&2
   exit 1
 fi
 echo "format: ${#files[@]} files as .clang-format has them"

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a debug build, an address+undefined sanitizer build (clang, so the
-# tests build with both compilers) and a thread sanitizer build, each through its workflow preset;
+# tests build with both compilers; it counts the lines run, and tools/coverage.sh prints the
+# figure) and a thread sanitizer build, each through its workflow preset. The C++ files changed
+# since main (tools/changed-cpp.sh; the last commit on main itself) must be as .clang-format has
+# them (tools/format.sh --check, first) and clear of clang-tidy's findings (tools/tidy.sh, on the
+# debug build's compile commands);
 # then the whole game on every path (tools/game_paths.sh, on the debug build) and the short fuzz,
 # monkey and soak runs (tools/run-harnesses.sh, which needs tools/install-deps.sh --fuzz). The
 # release build the README plays is built first, so a warning only its optimiser sees stops the run
@@ -12,6 +16,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"  # the test presets leave it to ctest
+echo "== format (the C++ files changed since main)"
+tools/format.sh --check
 echo "== release (build)"
 cmake --workflow --preset release
 echo "== Debian package (of the release build)"
@@ -21,7 +27,13 @@ cmake --workflow --preset libcxx
 tools/same_traces.sh build/release/tinkerlane build/libcxx/tinkerlane
 for preset in debug asan tsan; do
   echo "== $preset"
+  # The coverage figure counts these tests alone, not the harnesses' games of a run before.
+  if [ "$preset" = asan ] && [ -d build/asan ]; then find build/asan -name '*.gcda' -delete; fi
   cmake --workflow --preset "$preset"
+  case "$preset" in
+    debug) echo "== clang-tidy (the C++ files changed since main)"; tools/tidy.sh ;;
+    asan) tools/coverage.sh build/asan ;;
+  esac
 done
 echo "== game paths (debug)"
 tools/game_paths.sh --binary build/debug/tinkerlane
