@@ -5,12 +5,13 @@
 # commands (BUILD_DIR names another build), configuring that build first if it has none. A header
 # is checked as a file of its own, so a finding is reported once, in the file that holds it, and an
 # unchanged header's findings do not fail a change that includes it. Source files no build here
-# compiles (the browser's) are left out. JOBS clang-tidys run at once (default 4).
+# compiles (the browser's, libFuzzer's mains) are left out. JOBS clang-tidys run at once (default:
+# one a core).
 #   tools/tidy.sh [--all | BASE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build/debug}"
-jobs="${JOBS:-4}"
+jobs="${JOBS:-$(nproc)}"
 
 if [ "${1:-}" = --all ]; then
   files=$(git ls-files -- '*.cpp' '*.hpp' '*.h')
@@ -40,10 +41,15 @@ fi
 
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-printf '%s\n' "${checked[@]}" |
-  xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build" --quiet 2>&1 |
-  grep -v -e ' warnings\? generated\.$' -e '^Error while processing ' > "$out" || true
+status=0
+printf '%s\n' "${checked[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build" --quiet > "$out" 2>&1 || status=$?
+sed -i -e '/ warnings\? generated\.$/d' -e '/^Error while processing /d' "$out"
 findings=$(grep -cE '^[^ ].*:[0-9]+:[0-9]+: (warning|error):' "$out" || true)
+if [ "$findings" -eq 0 ] && [ "$status" -ne 0 ]; then
+  cat "$out"
+  echo "tidy: clang-tidy failed (exit $status) with no finding to show" >&2
+  exit 1
+fi
 if [ "$findings" -gt 0 ]; then
   cat "$out"
   echo "tidy: $findings findings in ${#checked[@]} files checked:"
