@@ -71,7 +71,8 @@ public:
     }
     void start() override {
         const engine::Vec3 p = object().position();
-        tween(object(), engine::move({.y = p.y + 0.2f}).time(0.5).ease(engine::Ease::OutSine).loop(engine::Loop::PingPong));
+        tween(object(),
+              engine::move({.y = p.y + 0.2f}).time(0.5).ease(engine::Ease::OutSine).loop(engine::Loop::PingPong));
     }
 };
 

@@ -22,9 +22,12 @@ struct Art {
     engine::Vec2 size;
 };
 constexpr Art kArt[] = {
-    {"hand", "common/hand.svg", {1.04f, 1.5f}},         {"button", "common/button_base.svg", {3, 1.2f}},
-    {"car", "menu/car.svg", {5, 2.4f}},                 {"play", "menu/play_button.svg", {1.8f, 1.8f}},
-    {"rate", "menu/rate_button.svg", {1.12f, 1.06f}},   {"star", "common/confetti_star.svg", {0.26f, 0.24f}},
+    {"hand", "common/hand.svg", {1.04f, 1.5f}},
+    {"button", "common/button_base.svg", {3, 1.2f}},
+    {"car", "menu/car.svg", {5, 2.4f}},
+    {"play", "menu/play_button.svg", {1.8f, 1.8f}},
+    {"rate", "menu/rate_button.svg", {1.12f, 1.06f}},
+    {"star", "common/confetti_star.svg", {0.26f, 0.24f}},
 };
 
 std::unique_ptr<engine::Engine> spriteScene(int sprites) {

@@ -54,8 +54,8 @@ void frame(app::Game& game) {
 // The game binary itself, started and waited for as a shell would.
 void WholeGameProcess(benchmark::State& state) {
     const std::string seed = std::to_string(wholeGame().seed);
-    std::vector<std::string> words{TL_GAME_BINARY, "--headless", "--autoplay", "--seed", seed, "--loops", "1",
-                                   "--trace", kTrace, "--content", TL_CONTENT_DIR};
+    std::vector<std::string> words{TL_GAME_BINARY, "--headless", "--autoplay", "--seed",      seed, "--loops", "1",
+                                   "--trace",      kTrace,       "--content",  TL_CONTENT_DIR};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);

@@ -100,10 +100,18 @@ public:
             const engine::Vec3 to = targetOf(i);
             engine::TweenRequest r;
             switch (request) {
-                case Request::AllAxesLoop: r = engine::move(engine::Axes::all(to)).loop(engine::Loop::Loop); break;
-                case Request::OneAxisOnce: r = engine::move({.x = to.x}); break;
-                case Request::TwoAxesOnce: r = engine::move({.x = to.x, .y = to.y}); break;
-                case Request::TurnAboutZOnce: r = engine::rotate({.z = kTurn}); break;
+                case Request::AllAxesLoop:
+                    r = engine::move(engine::Axes::all(to)).loop(engine::Loop::Loop);
+                    break;
+                case Request::OneAxisOnce:
+                    r = engine::move({.x = to.x});
+                    break;
+                case Request::TwoAxesOnce:
+                    r = engine::move({.x = to.x, .y = to.y});
+                    break;
+                case Request::TurnAboutZOnce:
+                    r = engine::rotate({.z = kTurn});
+                    break;
             }
             engine_.tween(o, std::move(r).time(passLength(i, loops)).ease(kind), 0);
         }
@@ -159,10 +167,13 @@ template <int Values, bool Loops>
 
 [[gnu::always_inline]] inline void stepPlain(PlainTweens& t, Request request, engine::Ease kind) {
     switch (request) {
-        case Request::AllAxesLoop: return stepPlain<3, true>(t, kind);
+        case Request::AllAxesLoop:
+            return stepPlain<3, true>(t, kind);
         case Request::OneAxisOnce:
-        case Request::TurnAboutZOnce: return stepPlain<1, false>(t, kind);
-        case Request::TwoAxesOnce: return stepPlain<2, false>(t, kind);
+        case Request::TurnAboutZOnce:
+            return stepPlain<1, false>(t, kind);
+        case Request::TwoAxesOnce:
+            return stepPlain<2, false>(t, kind);
     }
 }
 
@@ -241,22 +252,32 @@ template <int Values>
 void tweenyOfEase(benchmark::State& state) {
     using tweeny::easing;
     switch (easeOf(state)) {
-        case engine::Ease::Linear: return stepTweeny<Values>(state, easing::linear);
-        case engine::Ease::OutBounce: return stepTweeny<Values>(state, easing::bounceOut);
-        case engine::Ease::OutBack: return stepTweeny<Values>(state, easing::backOut);
-        case engine::Ease::InBack: return stepTweeny<Values>(state, easing::backIn);
-        case engine::Ease::OutSine: return stepTweeny<Values>(state, easing::sinusoidalOut);
-        case engine::Ease::OutElastic: return stepTweeny<Values>(state, easing::elasticOut);
-        case engine::Ease::OutExpo: return stepTweeny<Values>(state, easing::exponentialOut);
+        case engine::Ease::Linear:
+            return stepTweeny<Values>(state, easing::linear);
+        case engine::Ease::OutBounce:
+            return stepTweeny<Values>(state, easing::bounceOut);
+        case engine::Ease::OutBack:
+            return stepTweeny<Values>(state, easing::backOut);
+        case engine::Ease::InBack:
+            return stepTweeny<Values>(state, easing::backIn);
+        case engine::Ease::OutSine:
+            return stepTweeny<Values>(state, easing::sinusoidalOut);
+        case engine::Ease::OutElastic:
+            return stepTweeny<Values>(state, easing::elasticOut);
+        case engine::Ease::OutExpo:
+            return stepTweeny<Values>(state, easing::exponentialOut);
     }
 }
 
 // tweeny with as many values as the request moves.
 void Tweeny(benchmark::State& state) {
     switch (infoOf(requestOf(state)).values) {
-        case 1: return tweenyOfEase<1>(state);
-        case 2: return tweenyOfEase<2>(state);
-        default: return tweenyOfEase<3>(state);
+        case 1:
+            return tweenyOfEase<1>(state);
+        case 2:
+            return tweenyOfEase<2>(state);
+        default:
+            return tweenyOfEase<3>(state);
     }
 }
 
@@ -294,9 +315,9 @@ public:
             if (paired != run.counters.end())
                 pairedRatio_[argsOf(run.run_name.args)] = paired->second;
             else
-                times[run.run_name.function_name] =
-                    run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit) / kTweens;
+                times[run.run_name.function_name] = run.GetAdjustedCPUTime() *
+                                                    benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                                    benchmark::GetTimeUnitMultiplier(run.time_unit) / kTweens;
         }
     }
 

@@ -74,7 +74,8 @@ TEST(FuzzRegressions, InputTimelinesAreRefusedOrPlayed) {
         {"huge_coordinates.json", {false, ": /0/x: expected a number of at most 1e6 in size"}},
         {"huge_times.json", {false, ": /0/t: expected a number of at most 1e6 in size"}},
         {"missing_field.json", {false, ": /1: expected {"}},
-        {"nul_byte.json", {false, ""}},     {"number_beyond_double.json", {false, ""}},
+        {"nul_byte.json", {false, ""}},
+        {"number_beyond_double.json", {false, ""}},
     };
     runFolder("input", table, &fuzz::inputTimeline, fuzz::inputTimelinePath());
 }

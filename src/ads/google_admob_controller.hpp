@@ -84,7 +84,9 @@ public:
     const std::shared_ptr<sdk::BannerView>& bannerView() const { return bannerView_; }
     const std::shared_ptr<sdk::InterstitialAd>& interstitialAd() const { return interstitialAd_; }
     const std::shared_ptr<sdk::RewardedAd>& rewardedAd() const { return rewardedAd_; }
-    const std::shared_ptr<sdk::RewardedInterstitialAd>& rewardedInterstitialAd() const { return rewardedInterstitialAd_; }
+    const std::shared_ptr<sdk::RewardedInterstitialAd>& rewardedInterstitialAd() const {
+        return rewardedInterstitialAd_;
+    }
 
 private:
     sdk::AdRequest CreateAdRequest() const;

@@ -19,7 +19,8 @@ std::string imageArt(const std::string& texture) {
 void checkObject(engine::Engine& engine, const std::string& content, const engine::ObjectData& object) {
     auto need = [&](const std::string& what, const std::string& path) {
         const std::string where = "object '" + object.name + "' (" + object.path + "): " + what + " " + path;
-        if (!std::filesystem::is_regular_file(path)) engine.fault(where + " is missing");
+        if (!std::filesystem::is_regular_file(path))
+            engine.fault(where + " is missing");
         else if (std::string outside = engine::leadsOutside(content, path); !outside.empty())
             engine.fault(where + " " + outside);
     };

@@ -13,7 +13,7 @@ class Engine;
 namespace frontend {
 class FrameStats;
 class Overlay;
-}
+}  // namespace frontend
 
 namespace app {
 

@@ -109,8 +109,7 @@ Game::Game(const Options& options) : options_(options), content_(options.content
     ads::setNetworks({adNetwork_.get(), adNetwork_.get()});
     adOverlay_ = std::make_unique<AdOverlay>(*adNetwork_, [this](AdStep::Kind kind) { dismissAd(kind); });
     engine_ = std::make_unique<engine::Engine>(std::move(config));
-    if (engine_->sceneCount() == 0)
-        throw engine::SceneError(sceneTable, "/scenes", "the scene table is empty");
+    if (engine_->sceneCount() == 0) throw engine::SceneError(sceneTable, "/scenes", "the scene table is empty");
     checkSceneIndex(replay_ ? options_.input + ": /recording/scene" : "--scene", options_.scene);
     if (options_.exitOnScene) checkSceneIndex("--exit-on-scene", *options_.exitOnScene);
     engine_->debug().setVerbose(options_.verbose);
@@ -127,7 +126,8 @@ Game::Game(const Options& options) : options_(options), content_(options.content
         engine_->trace().setOutput(&traceFile_);
     }
     engine_->log().setObserver([this](const engine::LogLine& line) {
-        engine_->trace().event("log", {{"level", line.level == engine::LogLevel::Info ? "info" : "warning"}, {"text", line.text}});
+        engine_->trace().event(
+            "log", {{"level", line.level == engine::LogLevel::Info ? "info" : "warning"}, {"text", line.text}});
     });
     if (!options_.input.empty() && !replay_) input_ = InputScript::load(options_.input);
     if (!options_.record.empty()) checkWritable(options_.record, "recording");
@@ -186,8 +186,8 @@ void Game::beforeStep() {
 void Game::checkSceneIndex(const std::string& flag, int index) const {
     const int last = engine_->sceneCount() - 1;
     if (index > last)
-        throw std::invalid_argument(flag + ": expected a scene index from 0 to " + std::to_string(last) +
-                                    ", got '" + std::to_string(index) + "'");
+        throw std::invalid_argument(flag + ": expected a scene index from 0 to " + std::to_string(last) + ", got '" +
+                                    std::to_string(index) + "'");
 }
 
 // The ad network's worker stops first: its events post into the engine's main loop.

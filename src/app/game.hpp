@@ -71,8 +71,8 @@ public:
 private:
     // Against the scene table; `flag` names where the index came from.
     void checkSceneIndex(const std::string& flag, int index) const;
-    void beforeStep();                                        // the engine's step observer
-    void noteScene();                                         // after a load: loops, strict's asset check
+    void beforeStep();  // the engine's step observer
+    void noteScene();   // after a load: loops, strict's asset check
     void adStep(AdStep step);
     void writeDump(const std::string& path) const;
     void checkOutputs() const;

@@ -84,23 +84,30 @@ const std::vector<Flag>& flags() {
         {"-h", false, [](Options& o, auto&, auto&) { o.help = true; }, "the same as --help"},
         {"--version", false, [](Options& o, auto&, auto&) { o.version = true; }, "show the version and end"},
         {"--headless", false, [](Options& o, auto&, auto&) { o.headless = true; }, "run with no window and no audio"},
-        {"--dt N", true, [](Options& o, auto& f, auto& v) {
+        {"--dt N", true,
+         [](Options& o, auto& f, auto& v) {
              // Below a tenth of a millisecond a run's clock would barely move, or not at all.
              o.dt = toNumberWithin(f, v, 1e-4, 1, "seconds from 0.0001 to 1");
-         }, "frames of N seconds of game time (1/60)"},
-        {"--seconds N", true, [](Options& o, auto& f, auto& v) {
+         },
+         "frames of N seconds of game time (1/60)"},
+        {"--seconds N", true,
+         [](Options& o, auto& f, auto& v) {
              o.seconds = toNumber(f, v);
              if (*o.seconds <= 0 || *o.seconds > kLongestRun)
                  throw std::invalid_argument(f + ": expected seconds above 0, at most 1000000");
-         }, "run for N seconds of game time (headless: 600; a window: until it is closed)"},
+         },
+         "run for N seconds of game time (headless: 600; a window: until it is closed)"},
         {"--exit-on-scene N", true, [](Options& o, auto& f, auto& v) { o.exitOnScene = toIndex(f, v); },
          "end (exit 0) when scene N is loaded; exit 3 if --seconds pass first"},
-        {"--loops N", true, [](Options& o, auto& f, auto& v) {
+        {"--loops N", true,
+         [](Options& o, auto& f, auto& v) {
              o.loops = static_cast<int>(toWhole(f, v, 1000000, "a number of loops from 1 to 1000000"));
              if (*o.loops == 0) reject(f, "a number of loops from 1 to 1000000", v);
-         }, "end (exit 0) once the last scene has been left N times; exit 3 if --seconds pass first"},
+         },
+         "end (exit 0) once the last scene has been left N times; exit 3 if --seconds pass first"},
         {"--scene N", true, [](Options& o, auto& f, auto& v) { o.scene = toIndex(f, v); }, "start in scene N (0)"},
-        {"--scenes DIR", true, [](Options& o, auto&, auto& v) { o.scenes = v; }, "read the scene files from DIR (the content folder's scenes)"},
+        {"--scenes DIR", true, [](Options& o, auto&, auto& v) { o.scenes = v; },
+         "read the scene files from DIR (the content folder's scenes)"},
         {"--content DIR", true, [](Options& o, auto&, auto& v) { o.content = v; },
          "the content folder (art, fonts, sounds, scenes) is DIR (see content)"},
         {"--input FILE", true, [](Options& o, auto&, auto& v) { o.input = v; },
@@ -114,7 +121,8 @@ const std::vector<Flag>& flags() {
          "write the scene as JSON at game time T (repeatable; see outputs)"},
         {"--screenshot T=FILE", true, [](Options& o, auto& f, auto& v) { o.screenshots.push_back(toTimedFile(f, v)); },
          "save the frame as PNG at game time T (repeatable; headless; see outputs)"},
-        {"--seed N", true, [](Options& o, auto& f, auto& v) {
+        {"--seed N", true,
+         [](Options& o, auto& f, auto& v) {
              o.seed = toWhole(f, v, std::numeric_limits<std::uint64_t>::max(),
                               "a whole number from 0 to 18446744073709551615");
          },
@@ -125,13 +133,16 @@ const std::vector<Flag>& flags() {
         {"--autoplay", false, [](Options& o, auto&, auto&) { o.autoplay = true; }, "let the game play itself"},
         {"--stats", false, [](Options& o, auto&, auto&) { o.stats = true; },
          "print frame times, allocations, peak memory and start-up time at exit"},
-        {"--autoplay-choice C", true, [](Options& o, auto& f, auto& v) {
+        {"--autoplay-choice C", true,
+         [](Options& o, auto& f, auto& v) {
              autoplay::Choices::parse(f, v);
              o.autoplayChoice = v;
-         }, "fix the autoplay's choices, e.g. tyre=3,colour=blue,exit=home (also store=open, pick=drag, taps=all)"},
+         },
+         "fix the autoplay's choices, e.g. tyre=3,colour=blue,exit=home (also store=open, pick=drag, taps=all)"},
         {"--fullscreen", false, [](Options& o, auto&, auto&) { o.fullscreen = true; }, "start fullscreen"},
         {"--window", false, [](Options& o, auto&, auto&) { o.fullscreen = false; }, "start in a window"},
-        {"--size WxH", true, [](Options& o, auto& f, auto& v) {
+        {"--size WxH", true,
+         [](Options& o, auto& f, auto& v) {
              const auto x = v.find('x');
              if (x == std::string::npos) reject(f, "WxH", v);
              const auto w = whole(v.substr(0, x)), h = whole(v.substr(x + 1));
@@ -140,26 +151,37 @@ const std::vector<Flag>& flags() {
                  throw std::invalid_argument(f + ": size out of range: '" + shownValue(v) + "'");
              o.width = static_cast<int>(*w);
              o.height = static_cast<int>(*h);
-         }, "window or picture of W x H (1280x720; a window fits the screen)"},
-        {"--renderer software|accelerated", true, [](Options& o, auto& f, auto& v) {
-             if (v != "software" && v != "accelerated") throw std::invalid_argument(f + ": expected software or accelerated");
+         },
+         "window or picture of W x H (1280x720; a window fits the screen)"},
+        {"--renderer software|accelerated", true,
+         [](Options& o, auto& f, auto& v) {
+             if (v != "software" && v != "accelerated")
+                 throw std::invalid_argument(f + ": expected software or accelerated");
              o.renderer = v;
-         }, "how the window draws: on the GPU, or on the CPU (accelerated where it works, else software)"},
+         },
+         "how the window draws: on the GPU, or on the CPU (accelerated where it works, else software)"},
         {"--mute", false, [](Options& o, auto&, auto&) { o.mute = true; }, "start muted (M toggles; sound on)"},
-        {"--ads sim|off", true, [](Options& o, auto& f, auto& v) {
+        {"--ads sim|off", true,
+         [](Options& o, auto& f, auto& v) {
              if (v != "sim" && v != "off") throw std::invalid_argument(f + ": expected sim or off");
              o.ads = v;
-         }, "simulated ad networks, or none (sim)"},
-        {"--ad-fill P", true, [](Options& o, auto& f, auto& v) {
+         },
+         "simulated ad networks, or none (sim)"},
+        {"--ad-fill P", true,
+         [](Options& o, auto& f, auto& v) {
              o.adFill = toNumber(f, v);
              if (o.adFill < 0 || o.adFill > 1) throw std::invalid_argument(f + ": expected 0 to 1");
-         }, "a share P from 0 to 1 of ad loads succeed (1)"},
-        {"--ad-latency N", true, [](Options& o, auto& f, auto& v) {
+         },
+         "a share P from 0 to 1 of ad loads succeed (1)"},
+        {"--ad-latency N", true,
+         [](Options& o, auto& f, auto& v) {
              o.adLatency = toNumberWithin(f, v, 0, kLongestRun, "seconds from 0 to 1000000");
-         }, "an ad load takes N seconds (0.5)"},
+         },
+         "an ad load takes N seconds (0.5)"},
         {"--ad-threads", false, [](Options& o, auto&, auto&) { o.adThreads = true; },
          "deliver ad events from a worker thread (headless: at frames fixed by the seed)"},
-        {"--ad-close N", true, [](Options& o, auto& f, auto& v) {
+        {"--ad-close N", true,
+         [](Options& o, auto& f, auto& v) {
              o.adClose = toNumber(f, v);
              if (o.adClose <= 0 || o.adClose > kLongestRun)
                  throw std::invalid_argument(f + ": expected seconds above 0, at most 1000000");
@@ -189,7 +211,9 @@ constexpr Entry kExitCodes[] = {
     {"0", "the run ended as asked"},
     {"1", "no window or renderer could be had"},
     {"2", "a bad option, scene file or output, no content or no display: one line on stderr"},
-    {"3", "a headless run did not reach --exit-on-scene or --loops within --seconds or its recording: one line on stderr says what"},
+    {"3",
+     "a headless run did not reach --exit-on-scene or --loops within --seconds or its recording: one line on stderr "
+     "says what"},
     {"4", "--strict stopped the run: one line on stderr says what ended where"},
 };
 
@@ -228,9 +252,7 @@ std::string entryLine(std::string_view term, std::string_view meaning) {
     return head + wrapped(line.substr(head.size()), meaning, kTermColumn);
 }
 
-std::string prose(std::string_view text, std::size_t indent) {
-    return wrapped(std::string(indent, ' '), text, indent);
-}
+std::string prose(std::string_view text, std::size_t indent) { return wrapped(std::string(indent, ' '), text, indent); }
 
 }  // namespace
 
@@ -265,24 +287,30 @@ std::string version() { return std::string("tinkerlane ") + TL_VERSION; }
 
 std::string usage() {
     std::string text = "usage: tinkerlane [OPTION]...\n\n" +
-                       prose("Tinker Lane, a car-building game for small children: take a car through the "
-                             "workshop's stations, fit its parts, paint it and send it off. It plays in a window; "
-                             "--headless runs it with no window, for tests and tools. An option's value may follow "
-                             "it or be joined to it with =, as in --seconds=5.", 0) +
+                       prose(
+                           "Tinker Lane, a car-building game for small children: take a car through the "
+                           "workshop's stations, fit its parts, paint it and send it off. It plays in a window; "
+                           "--headless runs it with no window, for tests and tools. An option's value may follow "
+                           "it or be joined to it with =, as in --seconds=5.",
+                           0) +
                        "\noptions:\n";
     for (const Flag& f : flags()) text += entryLine(f.name, f.help);
     text += "\nkeys in the window:\n";
     for (const Entry& key : kKeys) text += entryLine(key.term, key.meaning);
-    text += "\ncontent:\n" +
-            prose("The art, fonts, sounds and scenes are read from the folder given with --content, or else "
-                  "from the one installed with the game (share/tinkerlane beside the folder of the binary), "
-                  "or else from content beside the binary (in the build tree, the source tree's content).", 2);
-    text += "\noutputs:\n" +
-            prose("--record, --log and --trace are opened when the run starts: one that cannot be written "
-                  "stops the run before play (exit 2). A --dump or --screenshot time after --seconds (600 "
-                  "headless) is refused before play; one the run does not reach because --exit-on-scene, "
-                  "--loops or the end of a recording ended it first is named in a warning on stderr, and "
-                  "the exit status stays that of the run.", 2);
+    text +=
+        "\ncontent:\n" + prose(
+                             "The art, fonts, sounds and scenes are read from the folder given with --content, or else "
+                             "from the one installed with the game (share/tinkerlane beside the folder of the binary), "
+                             "or else from content beside the binary (in the build tree, the source tree's content).",
+                             2);
+    text +=
+        "\noutputs:\n" + prose(
+                             "--record, --log and --trace are opened when the run starts: one that cannot be written "
+                             "stops the run before play (exit 2). A --dump or --screenshot time after --seconds (600 "
+                             "headless) is refused before play; one the run does not reach because --exit-on-scene, "
+                             "--loops or the end of a recording ended it first is named in a warning on stderr, and "
+                             "the exit status stays that of the run.",
+                             2);
     text += "\nexit status:\n";
     for (const Entry& code : kExitCodes) text += entryLine(code.term, code.meaning);
     return text;
@@ -293,11 +321,16 @@ std::string shownValue(std::string_view value) {
     std::string shown;
     for (const char c : value.substr(0, kShownValue)) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') shown += "\\n";
-        else if (c == '\t') shown += "\\t";
-        else if (c == '\\') shown += "\\\\";
-        else if (byte < 0x20 || byte == 0x7f) shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
-        else shown += c;
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\t')
+            shown += "\\t";
+        else if (c == '\\')
+            shown += "\\\\";
+        else if (byte < 0x20 || byte == 0x7f)
+            shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        else
+            shown += c;
     }
     return value.size() > kShownValue ? shown + "..." : shown;
 }

@@ -18,7 +18,9 @@ double roundedTime(double t) { return std::round(t * 1e6) / 1e6; }
 
 // The pointer's world position is for a reader (the replay goes by the screen): in a tiny view a
 // point of the pointer's range lies further out than a file may hold.
-double heldWorld(float w) { return std::clamp(static_cast<double>(w), -engine::kLargestNumber, engine::kLargestNumber); }
+double heldWorld(float w) {
+    return std::clamp(static_cast<double>(w), -engine::kLargestNumber, engine::kLargestNumber);
+}
 
 nlohmann::json settingsJson(const RecordingSettings& s, std::uint64_t from, std::uint64_t frames) {
     return {{"seed", s.seed},

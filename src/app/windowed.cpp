@@ -20,10 +20,11 @@ void saveRecording(Game& game, NoticeOverlay& notice) {
     const std::string path = "tinkerlane-recording-" + std::to_string(game.engine().frame()) + ".json";
     try {
         if (game.saveRecording(path))
-            notice.show("Saved " + path + " (replay: tinkerlane --headless --input " + path + ")", kNoticeSeconds, false);
+            notice.show("Saved " + path + " (replay: tinkerlane --headless --input " + path + ")", kNoticeSeconds,
+                        false);
         else
-            notice.show("Saved " + path + ": the run's start is no longer kept, so it cannot be replayed", kNoticeSeconds,
-                        true);
+            notice.show("Saved " + path + ": the run's start is no longer kept, so it cannot be replayed",
+                        kNoticeSeconds, true);
     } catch (const std::runtime_error& e) {
         notice.show(e.what(), kNoticeSeconds, true);
     }

@@ -59,8 +59,7 @@ void Drag::drop(const Binding& row) {
     engine().removeBehaviour(*this);
     engine::GameObject& controllerObject = find(row.controllerObject);
     for (const auto& behaviour : controllerObject.behaviours())
-        if (behaviour->hasMethod(row.action))
-            return engine().call(*behaviour, row.action, engine::CallCause::Direct);
+        if (behaviour->hasMethod(row.action)) return engine().call(*behaviour, row.action, engine::CallCause::Direct);
     throw engine::StepAbort("object '" + controllerObject.name() + "' has no controller with '" +
                             std::string(row.action) + "'");
 }

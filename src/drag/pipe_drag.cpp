@@ -22,7 +22,9 @@ const engine::Methods<Drag1>& Drag1::methods() {
     return table;
 }
 
-bool Drag1::isPaintPipe() const { return engine().sceneIndex() == flow::scenes::kPaintShop && object().name() == kPipe; }
+bool Drag1::isPaintPipe() const {
+    return engine().sceneIndex() == flow::scenes::kPaintShop && object().name() == kPipe;
+}
 
 // The pointer's screen x is never read: the pipe moves only along the pointer's height.
 engine::Vec3 Drag1::pointerAtLeftEdge() const {

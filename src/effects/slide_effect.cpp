@@ -16,7 +16,8 @@ engine::Axes onAxis(const std::string& axis, float angle) {
 }  // namespace
 
 const engine::Methods<SlideEffect>& SlideEffect::methods() {
-    static const engine::Methods<SlideEffect> table{{"slide", &SlideEffect::slide}, {"slideDone", &SlideEffect::slideDone}};
+    static const engine::Methods<SlideEffect> table{{"slide", &SlideEffect::slide},
+                                                    {"slideDone", &SlideEffect::slideDone}};
     return table;
 }
 

@@ -19,7 +19,7 @@ public:
     // Settings, given by the scene.
     float angle = 0;
     float time = 1;
-    float speed = 0;  // degrees per second; 0 leaves the length to `time`
+    float speed = 0;         // degrees per second; 0 leaves the length to `time`
     std::string axis = "z";  // "x", "y" or "z"
 
     void configure(engine::Settings& settings) override;

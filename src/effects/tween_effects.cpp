@@ -22,7 +22,9 @@ struct Row {
 // Every number here is fixed: the effects carry no settings.
 constexpr std::array kRows{
     Row{TweenEffectKind::Arrow, 0,
-        [](const GameObject&) { return engine::scale({.x = 0.98f}).speed(0.1).ease(Ease::Linear).loop(Loop::PingPong); }},
+        [](const GameObject&) {
+            return engine::scale({.x = 0.98f}).speed(0.1).ease(Ease::Linear).loop(Loop::PingPong);
+        }},
     Row{TweenEffectKind::Button, 0,
         [](const GameObject&) { return engine::rotate({.z = -5}).speed(45).ease(Ease::Linear).loop(Loop::PingPong); }},
     Row{TweenEffectKind::DownArrow, 0,
@@ -38,7 +40,10 @@ constexpr std::array kRows{
     Row{TweenEffectKind::ScaleBtn, 0,
         [](const GameObject& o) {
             const engine::Vec3 s = o.localScale();
-            return engine::scale({.x = s.x + 0.1f, .y = s.y + 0.1f}).time(0.5).ease(Ease::OutElastic).loop(Loop::PingPong);
+            return engine::scale({.x = s.x + 0.1f, .y = s.y + 0.1f})
+                .time(0.5)
+                .ease(Ease::OutElastic)
+                .loop(Loop::PingPong);
         }},
     Row{TweenEffectKind::PlayButton, 0,
         [](const GameObject&) {

@@ -13,7 +13,8 @@ namespace effects {
 enum class TweenEffectKind : std::size_t { Arrow, Button, DownArrow, LeftArrow, ScaleBtn, PlayButton, Rotation };
 
 inline constexpr std::string_view kTweenEffectTypes[] = {
-    "ArrowEffect", "ButtonEffect", "DownArrowEffect", "LeftArrowEffect", "ScaleBtnEffect", "PlayButtonTween", "Rotation",
+    "ArrowEffect",    "ButtonEffect",    "DownArrowEffect", "LeftArrowEffect",
+    "ScaleBtnEffect", "PlayButtonTween", "Rotation",
 };
 
 // What the effect asks for when it starts on `object` as the object stands now.

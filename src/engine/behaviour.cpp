@@ -8,7 +8,9 @@ Engine& Behaviour::engine() const { return object_->engine(); }
 
 GameObject& Behaviour::find(std::string_view name) const { return engine().find(name); }
 
-void Behaviour::tween(std::string_view objectName, TweenRequest request) { tween(find(objectName), std::move(request)); }
+void Behaviour::tween(std::string_view objectName, TweenRequest request) {
+    tween(find(objectName), std::move(request));
+}
 
 void Behaviour::tween(GameObject& target, TweenRequest request) { engine().tween(target, std::move(request), id_); }
 

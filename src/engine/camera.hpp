@@ -17,8 +17,7 @@ struct Camera {
     Vec3 screenToWorld(Vec3 screen, Vec2 viewport) const {
         if (!(viewport.x > 0 && viewport.y > 0)) return {position.x, position.y, position.z + screen.z};
         return {position.x + (screen.x / viewport.x - 0.5f) * 2 * halfWidth(),
-                position.y + (0.5f - screen.y / viewport.y) * 2 * orthographicSize,
-                position.z + screen.z};
+                position.y + (0.5f - screen.y / viewport.y) * 2 * orthographicSize, position.z + screen.z};
     }
     Vec2 worldToScreen(Vec3 world, Vec2 viewport) const {
         return {((world.x - position.x) / (2 * halfWidth()) + 0.5f) * viewport.x,

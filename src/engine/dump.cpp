@@ -8,8 +8,11 @@ namespace {
 nlohmann::json vec(Vec3 v) { return {v.x, v.y, v.z}; }
 
 nlohmann::json tweenJson(const Tween& t) {
-    nlohmann::json j = {{"kind", kindName(t.request.kind)}, {"started", t.started}, {"paused", t.paused},
-                        {"finished", t.finished}, {"clock", t.clock}};
+    nlohmann::json j = {{"kind", kindName(t.request.kind)},
+                        {"started", t.started},
+                        {"paused", t.paused},
+                        {"finished", t.finished},
+                        {"clock", t.clock}};
     if (t.started) j["to"] = vec(t.to), j["length"] = t.passLength;
     if (!t.request.completion.empty()) j["onComplete"] = t.request.completion;
     return j;

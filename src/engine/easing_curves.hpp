@@ -17,8 +17,14 @@ inline float linear(float t) { return t; }
 
 inline float outBounce(float t) {
     if (t < 1 / 2.75f) return 7.5625f * t * t;
-    if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return 7.5625f * t * t + 0.75f; }
-    if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return 7.5625f * t * t + 0.9375f; }
+    if (t < 2 / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return 7.5625f * t * t + 0.75f;
+    }
+    if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return 7.5625f * t * t + 0.9375f;
+    }
     t -= 2.625f / 2.75f;
     return 7.5625f * t * t + 0.984375f;
 }
@@ -44,13 +50,20 @@ inline float outExpo(float t) { return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * 
 
 inline float eased(Ease kind, float t) {
     switch (kind) {
-        case Ease::Linear: return linear(t);
-        case Ease::OutBounce: return outBounce(t);
-        case Ease::OutBack: return outBack(t);
-        case Ease::InBack: return inBack(t);
-        case Ease::OutSine: return outSine(t);
-        case Ease::OutElastic: return outElastic(t);
-        case Ease::OutExpo: return outExpo(t);
+        case Ease::Linear:
+            return linear(t);
+        case Ease::OutBounce:
+            return outBounce(t);
+        case Ease::OutBack:
+            return outBack(t);
+        case Ease::InBack:
+            return inBack(t);
+        case Ease::OutSine:
+            return outSine(t);
+        case Ease::OutElastic:
+            return outElastic(t);
+        case Ease::OutExpo:
+            return outExpo(t);
     }
     return t;
 }

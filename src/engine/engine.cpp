@@ -14,11 +14,16 @@ namespace {
 
 const char* causeName(CallCause cause) {
     switch (cause) {
-        case CallCause::Completion: return "completion";
-        case CallCause::Delayed: return "delayed";
-        case CallCause::Repeating: return "repeating";
-        case CallCause::Tap: return "tap";
-        case CallCause::Direct: return "direct";
+        case CallCause::Completion:
+            return "completion";
+        case CallCause::Delayed:
+            return "delayed";
+        case CallCause::Repeating:
+            return "repeating";
+        case CallCause::Tap:
+            return "tap";
+        case CallCause::Direct:
+            return "direct";
     }
     return "direct";
 }
@@ -93,7 +98,8 @@ Engine::~Engine() {
 
 std::string Engine::sceneFile(int index) const {
     if (index < 0 || index >= sceneCount())
-        throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes", "no scene with build index " + std::to_string(index));
+        throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes",
+                         "no scene with build index " + std::to_string(index));
     const std::string& name = sceneTable_[static_cast<std::size_t>(index)];
     const std::string file = config_.scenesFolder + "/" + name;
     std::error_code error;
@@ -130,7 +136,7 @@ void Engine::loadScene(int index) {
 }
 
 void Engine::performLoad(int index) {
-    SceneData next = readScene(index);  // before anything changes: a bad file leaves the scene as it was
+    SceneData next = readScene(index);             // before anything changes: a bad file leaves the scene as it was
     const CreatingScene creating(creatingScene_);  // what the old scene's last hooks add starts with the new
     for (auto& object : objects_.all())
         if (!object->persistent_ && !object->parent_) destroy(*object);

@@ -22,7 +22,8 @@ bool Engine::drawsBefore(const GameObject& a, const GameObject& b) {
 
 void Engine::sortForDrawing(std::vector<const GameObject*>& objects) const {
     drawKeys_.clear();
-    for (const GameObject* o : objects) drawKeys_.push_back({o->sprite ? o->sprite->order : 0, o->position().z, o->id(), o});
+    for (const GameObject* o : objects)
+        drawKeys_.push_back({o->sprite ? o->sprite->order : 0, o->position().z, o->id(), o});
     std::sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
         return keyDrawsBefore(a.order, a.z, a.id, b.order, b.z, b.id);
     });

@@ -30,10 +30,13 @@ float normalisedAngle(float degrees) {
 
 Vec3 currentValue(const GameObject& object, TweenKind kind, bool local) {
     switch (kind) {
-        case TweenKind::Move: return local ? object.localPosition() : object.position();
-        case TweenKind::Rotate: return local ? object.localRotation() : object.rotation();
+        case TweenKind::Move:
+            return local ? object.localPosition() : object.position();
+        case TweenKind::Rotate:
+            return local ? object.localRotation() : object.rotation();
         case TweenKind::Scale:
-        case TweenKind::ShakeScale: return local ? object.localScale() : object.lossyScale();
+        case TweenKind::ShakeScale:
+            return local ? object.localScale() : object.lossyScale();
     }
     return {};
 }
@@ -99,8 +102,10 @@ void aim(TweenMotion& t, const TweenRequest& request, Vec3 current) {
         // A target more than half a turn away is first moved a whole turn towards it.
         t.from[axis] = normalisedAngle(current[axis]);
         const float gap = t.to[axis] - t.from[axis];
-        if (gap > 180) t.to[axis] -= 360;
-        else if (gap < -180) t.to[axis] += 360;
+        if (gap > 180)
+            t.to[axis] -= 360;
+        else if (gap < -180)
+            t.to[axis] += 360;
     }
 }
 
@@ -163,8 +168,10 @@ void Engine::beginTween(std::size_t index) {
     if (t.passLength <= 0) t.loop = Loop::None;  // a pass of no length ends at once, looping or not
     if (t.kind != TweenKind::ShakeScale) t.route = routeOf(t.loop, t.ease);
     if (trace_.enabled())
-        trace_.event("tween.start", {{"object", object.name()}, {"kind", kindName(request.kind)},
-                                     {"to", {t.to.x, t.to.y, t.to.z}}, {"length", t.passLength}});
+        trace_.event("tween.start", {{"object", object.name()},
+                                     {"kind", kindName(request.kind)},
+                                     {"to", {t.to.x, t.to.y, t.to.z}},
+                                     {"length", t.passLength}});
 }
 
 void Engine::endTween(std::size_t index) {
@@ -172,8 +179,10 @@ void Engine::endTween(std::size_t index) {
     const Tween& record = tweens_.record(index);
     writeValue(t, t.kind == TweenKind::ShakeScale ? t.from : t.to);
     t.state |= TweenMotion::kFinished;
-    if (record.request.completion.empty()) tweens_.markSweep();
-    else ended_.push_back({record.objectId, record.serial});
+    if (record.request.completion.empty())
+        tweens_.markSweep();
+    else
+        ended_.push_back({record.objectId, record.serial});
     if (trace_.enabled())
         trace_.event("tween.end",
                      {{"object", transforms_.object[t.slot]->name()}, {"kind", kindName(record.request.kind)}});
@@ -200,10 +209,16 @@ void Engine::writeWorld(const TweenMotion& t, Vec3 value) {
         if (t.writes & TweenMotion::kWritesZ) v.z = value.z;
     }
     switch (t.kind) {
-        case TweenKind::Move: object.setPosition(v); break;
-        case TweenKind::Rotate: object.setRotation(v); break;
+        case TweenKind::Move:
+            object.setPosition(v);
+            break;
+        case TweenKind::Rotate:
+            object.setRotation(v);
+            break;
         case TweenKind::Scale:
-        case TweenKind::ShakeScale: object.setLossyScale(v); break;
+        case TweenKind::ShakeScale:
+            object.setLossyScale(v);
+            break;
     }
 }
 
@@ -266,8 +281,10 @@ std::size_t Engine::advanceRun(std::size_t first, double dt) {
 
 inline void Engine::advanceTween(std::size_t i, double dt) {
     const TweenMotion& t = tweens_.motion(i);
-    if (t.state == TweenMotion::kStarted) tweens_.clock(i) += dt;
-    else if (!wakeTween(i, dt)) return;
+    if (t.state == TweenMotion::kStarted)
+        tweens_.clock(i) += dt;
+    else if (!wakeTween(i, dt))
+        return;
     const double active = tweens_.clock(i) - t.delay;
     PassPoint at;
     if (t.loop == Loop::None) {
@@ -276,8 +293,10 @@ inline void Engine::advanceTween(std::size_t i, double dt) {
     } else {
         at = loopingPoint(t.loop, active, t.passLength);
     }
-    if (t.kind == TweenKind::ShakeScale) shakeTween(i, at.progress);
-    else writeValue(t, easedValue(t, t.ease, at));
+    if (t.kind == TweenKind::ShakeScale)
+        shakeTween(i, at.progress);
+    else
+        writeValue(t, easedValue(t, t.ease, at));
 }
 
 void Engine::advanceTweens(double dt) {
@@ -285,15 +304,18 @@ void Engine::advanceTweens(double dt) {
     using Run = std::size_t (Engine::*)(std::size_t, double);
     static constexpr auto runs = []<std::size_t... r>(std::index_sequence<r...>) {
         return std::array<Run, kRoutes>{nullptr, &Engine::advanceRun<Loop(r / kEases), Ease(r % kEases)>...};
-    }(std::make_index_sequence<kRoutes - 1>{});
+    }
+    (std::make_index_sequence<kRoutes - 1>{});
     // A tween with a route goes in a run with the ones after it that share it; the others, and
     // any that a run stops at, take the general step.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count;) {
         const TweenMotion& t = tweens_.motion(i);
         const std::size_t next = t.route != TweenMotion::kGeneral ? (this->*runs[t.route])(i, dt) : i;
-        if (next > i) i = next;
-        else advanceTween(i++, dt);
+        if (next > i)
+            i = next;
+        else
+            advanceTween(i++, dt);
     }
     tweens_.compact();
 }

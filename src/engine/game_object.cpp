@@ -29,9 +29,8 @@ float safeDivide(float a, float b) { return b == 0 ? a : a / b; }
 }  // namespace
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,      b * o.a + d * o.b,      a * o.c + c * o.d,
-            b * o.c + d * o.d,      a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty,
-            tz + o.tz};
+    return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty, tz + o.tz};
 }
 
 Affine Affine::inverse() const {
@@ -100,8 +99,8 @@ void GameObject::setPosition(Vec3 world) {
 
 void GameObject::setLossyScale(Vec3 world) {
     const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-    setLocalScale({safeDivide(world.x, parentScale.x), safeDivide(world.y, parentScale.y),
-                   safeDivide(world.z, parentScale.z)});
+    setLocalScale(
+        {safeDivide(world.x, parentScale.x), safeDivide(world.y, parentScale.y), safeDivide(world.z, parentScale.z)});
 }
 
 void GameObject::setRotation(Vec3 world) {
@@ -116,7 +115,8 @@ void GameObject::setParent(GameObject* parent) {
     setLossyScale(scale);
     setRotation(rotation);
     setPosition(position);
-    engine_.trace().event("parent", {{"object", name_}, parent_ ? TraceField("parent", parent_->name_) : TraceField("parent", nullptr)});
+    engine_.trace().event(
+        "parent", {{"object", name_}, parent_ ? TraceField("parent", parent_->name_) : TraceField("parent", nullptr)});
 }
 
 bool GameObject::dying() const {
@@ -145,7 +145,8 @@ bool GameObject::isDescendantOf(const GameObject& other) const {
 void GameObject::setColour(Colour colour) {
     if (!sprite) missing(*this, "sprite");
     sprite->colour = colour;
-    engine_.trace().event("colour", {{"object", name_}, {"a", colour.a}, {"rgba", {colour.r, colour.g, colour.b, colour.a}}});
+    engine_.trace().event("colour",
+                          {{"object", name_}, {"a", colour.a}, {"rgba", {colour.r, colour.g, colour.b, colour.a}}});
 }
 
 void GameObject::setSprite(const std::string& name) {

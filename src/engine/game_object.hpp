@@ -51,9 +51,18 @@ public:
     Vec3 localPosition() const { return transforms_.position[slot_]; }
     Vec3 localRotation() const { return transforms_.rotation[slot_]; }
     Vec3 localScale() const { return transforms_.scale[slot_]; }
-    void setLocalPosition(Vec3 p) { transforms_.position[slot_] = p; moved(); }
-    void setLocalRotation(Vec3 r) { transforms_.rotation[slot_] = r; moved(); }
-    void setLocalScale(Vec3 s) { transforms_.scale[slot_] = s; moved(); }
+    void setLocalPosition(Vec3 p) {
+        transforms_.position[slot_] = p;
+        moved();
+    }
+    void setLocalRotation(Vec3 r) {
+        transforms_.rotation[slot_] = r;
+        moved();
+    }
+    void setLocalScale(Vec3 s) {
+        transforms_.scale[slot_] = s;
+        moved();
+    }
 
     Vec3 position() const;
     Vec3 rotation() const;
@@ -61,7 +70,10 @@ public:
     void setPosition(Vec3 world);
     void setRotation(Vec3 world);
     void setLossyScale(Vec3 world);  // axis by axis, as lossyScale() composes it
-    void rotateZ(float degrees) { transforms_.rotation[slot_].z += degrees; moved(); }
+    void rotateZ(float degrees) {
+        transforms_.rotation[slot_].z += degrees;
+        moved();
+    }
     Affine worldMatrix() const { return world().matrix; }
     // The world placement as drawn: with the answers of this object and those above it over it.
     Affine drawnMatrix() const;

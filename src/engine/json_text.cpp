@@ -91,8 +91,9 @@ json parseFollowing(const std::string& file, const std::string& text) {
         return json::parse(text, follow);
     } catch (const json::parse_error& e) {
         // Failing at the first byte, the file is not JSON at all (a wrong file given, as a rule).
-        throw SceneError(file, "", e.byte <= 1 ? "not JSON (malformed at byte 1)"
-                                               : "malformed JSON at byte " + std::to_string(e.byte));
+        throw SceneError(
+            file, "",
+            e.byte <= 1 ? "not JSON (malformed at byte 1)" : "malformed JSON at byte " + std::to_string(e.byte));
     } catch (const json::out_of_range&) {  // the only one the parser throws: a number beyond a double
         throw SceneError(file, position.next(), "expected a number of at most 1e6 in size");
     }
@@ -112,7 +113,9 @@ const char* kindOf(mode_t mode) {
     return "a special file";
 }
 
-std::string tooLarge() { return "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB, more than any game file"; }
+std::string tooLarge() {
+    return "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB, more than any game file";
+}
 
 }  // namespace
 
@@ -137,7 +140,8 @@ std::string readFileText(const std::string& file) {
     const OpenFile open{fd};
     struct stat status {};
     if (::fstat(fd, &status) != 0) throw SceneError(file, "", "cannot open the file");
-    if (!S_ISREG(status.st_mode)) throw SceneError(file, "", std::string("is ") + kindOf(status.st_mode) + ", not a file");
+    if (!S_ISREG(status.st_mode))
+        throw SceneError(file, "", std::string("is ") + kindOf(status.st_mode) + ", not a file");
     if (status.st_size > kMaxFileBytes) throw SceneError(file, "", tooLarge());
     // The file may grow while it is read: read one byte past the limit to see it.
     std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');

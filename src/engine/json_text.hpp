@@ -9,8 +9,8 @@
 
 namespace engine {
 
-inline constexpr int kMaxJsonDepth = 64;       // arrays and objects, one inside the other
-inline constexpr double kLargestNumber = 1e6;  // far beyond any scene's needs, well within a float
+inline constexpr int kMaxJsonDepth = 64;                // arrays and objects, one inside the other
+inline constexpr double kLargestNumber = 1e6;           // far beyond any scene's needs, well within a float
 inline constexpr long long kMaxFileBytes = 64ll << 20;  // the largest game file is tens of KB
 
 nlohmann::json parseJsonText(const std::string& file, const std::string& text);

@@ -30,7 +30,7 @@ public:
 
     const std::deque<LogLine>& lines() const { return lines_; }  // the latest, oldest first
     std::uint64_t written() const { return written_; }           // every line since the start
-    void setOutput(std::ostream* out) { out_ = out; }  // one text per line, no decoration
+    void setOutput(std::ostream* out) { out_ = out; }            // one text per line, no decoration
     void setObserver(std::function<void(const LogLine&)> observer) { observer_ = std::move(observer); }
 
 private:

@@ -59,7 +59,7 @@ private:
     std::uint64_t composition_ = 0;
     bool removalsPending_ = false;
     std::vector<GameObject*> gone_;  // unlinked in this pass, until they are erased
-    bool namesLeft_ = false;  // a name lost its first object: the next of that name takes it
+    bool namesLeft_ = false;         // a name lost its first object: the next of that name takes it
 };
 
 }  // namespace engine

@@ -28,24 +28,75 @@ struct Preset {
     float duration;  // seconds of emission, 0 = until stopped
     float direction, spread;
     float speedMin, speedMax;
-    float gravity;   // world units per second squared, along y
-    float drag;      // fraction of velocity lost per second
-    float radius;    // particles start this far around the emitter
+    float gravity;  // world units per second squared, along y
+    float drag;     // fraction of velocity lost per second
+    float radius;   // particles start this far around the emitter
     float lifeMin, lifeMax;
     float sizeMin, sizeMax;
-    float shrink;    // size decays as e^(-shrink * age)
-    float spinMax;   // degrees per second, either way
-    float fadeFrom;  // fraction of life after which the particle fades out
+    float shrink;                        // size decays as e^(-shrink * age)
+    float spinMax;                       // degrees per second, either way
+    float fadeFrom;                      // fraction of life after which the particle fades out
     std::array<Colour, kLooks> colours;  // by look
 };
 
 // Confetti carries its colours in its art, sparks glow warm, spray is tinted when drawn.
 constexpr std::array<Preset, 3> kPresets{{
-    {"confetti", 60, 0, 0.01f, 90, 60, 6, 11, -4, 2, 0.2f, 2, 3, 0.18f, 0.3f, 0, 540, 0.7f,
+    {"confetti",
+     60,
+     0,
+     0.01f,
+     90,
+     60,
+     6,
+     11,
+     -4,
+     2,
+     0.2f,
+     2,
+     3,
+     0.18f,
+     0.3f,
+     0,
+     540,
+     0.7f,
      {{kWhite, kWhite, kWhite, kWhite, kWhite}}},
-    {"sparks", 0, 90, 0, 90, 75, 2.5f, 6, -12, 0.5f, 0.05f, 0.25f, 0.6f, 0.18f, 0.32f, 2, 0, 0.5f,
+    {"sparks",
+     0,
+     90,
+     0,
+     90,
+     75,
+     2.5f,
+     6,
+     -12,
+     0.5f,
+     0.05f,
+     0.25f,
+     0.6f,
+     0.18f,
+     0.32f,
+     2,
+     0,
+     0.5f,
      {{{1, 0.95f, 0.6f, 1}, {1, 0.75f, 0.2f, 1}, {1, 1, 1, 1}, {1, 0.55f, 0.1f, 1}, {1, 0.85f, 0.4f, 1}}}},
-    {"spray", 0, 140, 0, 270, 18, 3, 5.5f, -3, 0.3f, 0.05f, 0.5f, 0.9f, 0.12f, 0.2f, 0, 0, 0.6f,
+    {"spray",
+     0,
+     140,
+     0,
+     270,
+     18,
+     3,
+     5.5f,
+     -3,
+     0.3f,
+     0.05f,
+     0.5f,
+     0.9f,
+     0.12f,
+     0.2f,
+     0,
+     0,
+     0.6f,
      {{{1, 1, 1, 0.95f}, {1, 1, 1, 0.85f}, {1, 1, 1, 0.9f}, {1, 1, 1, 0.8f}, {1, 1, 1, 0.9f}}}},
 }};
 

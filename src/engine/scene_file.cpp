@@ -135,7 +135,9 @@ private:
             if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
                 s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
                 fail(path, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-            auto channel = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255; };
+            auto channel = [&](std::size_t at) {
+                return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255;
+            };
             return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
         }
         if (!j.is_array() || j.size() < 3 || j.size() > 4) fail(path, "expected a colour \"#rrggbb\" or [r, g, b, a]");
@@ -324,10 +326,14 @@ private:
             for (const auto& o : list) {
                 if (o.button) {
                     const ObjectData* target = byName(scene.objects, o.button->target);
-                    if (!target) fail(o.path + "/button/target", "no object named '" + o.button->target + "' in this scene");
+                    if (!target)
+                        fail(o.path + "/button/target", "no object named '" + o.button->target + "' in this scene");
                     bool found = false;
-                    for (const auto& b : target->behaviours) found = found || registry_.create(b.type)->hasMethod(o.button->method);
-                    if (!found) fail(o.path + "/button/method", "no behaviour on '" + o.button->target + "' has a method '" + o.button->method + "'");
+                    for (const auto& b : target->behaviours)
+                        found = found || registry_.create(b.type)->hasMethod(o.button->method);
+                    if (!found)
+                        fail(o.path + "/button/method",
+                             "no behaviour on '" + o.button->target + "' has a method '" + o.button->method + "'");
                 }
                 check(o.children);
             }
@@ -356,7 +362,8 @@ SceneData parseScene(const std::string& file, const std::string& text, const Beh
     return Reader(file, registry, collections).scene(parseJsonText(file, text));
 }
 
-SceneData loadSceneFile(const std::string& path, const BehaviourRegistry& registry, const SpriteCollections* collections) {
+SceneData loadSceneFile(const std::string& path, const BehaviourRegistry& registry,
+                        const SpriteCollections* collections) {
     return parseScene(path, readFileText(path), registry, collections);
 }
 

@@ -57,7 +57,8 @@ std::vector<Routine::Handle> Scheduler::dueRoutines(double now, std::uint64_t fr
 }
 
 Scheduler::RoutineSlot* Scheduler::routine(Routine::Handle handle) {
-    auto it = std::find_if(routines_.begin(), routines_.end(), [handle](const RoutineSlot& s) { return s.handle == handle; });
+    auto it =
+        std::find_if(routines_.begin(), routines_.end(), [handle](const RoutineSlot& s) { return s.handle == handle; });
     return it == routines_.end() ? nullptr : &*it;
 }
 

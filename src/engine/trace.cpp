@@ -66,12 +66,24 @@ void Trace::write(const TraceField& field) {
     writeText(field.key_);
     line_ += ':';
     switch (field.kind_) {
-        case TraceField::Kind::Null: line_ += "null"; break;
-        case TraceField::Kind::Text: writeText(field.text_); break;
-        case TraceField::Kind::Flag: line_ += field.flag_ ? "true" : "false"; break;
-        case TraceField::Kind::Signed: writeInteger(field.signed_); break;
-        case TraceField::Kind::Unsigned: writeInteger(field.unsigned_); break;
-        case TraceField::Kind::Real: writeReal(field.reals_[0]); break;
+        case TraceField::Kind::Null:
+            line_ += "null";
+            break;
+        case TraceField::Kind::Text:
+            writeText(field.text_);
+            break;
+        case TraceField::Kind::Flag:
+            line_ += field.flag_ ? "true" : "false";
+            break;
+        case TraceField::Kind::Signed:
+            writeInteger(field.signed_);
+            break;
+        case TraceField::Kind::Unsigned:
+            writeInteger(field.unsigned_);
+            break;
+        case TraceField::Kind::Real:
+            writeReal(field.reals_[0]);
+            break;
         case TraceField::Kind::Reals:
             line_ += '[';
             for (std::size_t i = 0; i < field.realCount_; ++i) {

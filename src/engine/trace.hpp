@@ -26,8 +26,7 @@ public:
     TraceField(std::string_view key, const char* text) : TraceField(key, std::string_view(text)) {}
     TraceField(std::string_view key, const std::string& text) : TraceField(key, std::string_view(text)) {}
     template <class T>
-        requires std::integral<T> || std::floating_point<T>
-    TraceField(std::string_view key, T value) : key_(key) {
+    requires std::integral<T> || std::floating_point<T> TraceField(std::string_view key, T value) : key_(key) {
         if constexpr (std::same_as<T, bool>) {
             kind_ = Kind::Flag, flag_ = value;
         } else if constexpr (std::floating_point<T>) {
@@ -67,7 +66,11 @@ public:
 
     void setOutput(std::ostream* out) { out_ = out; }
     bool enabled() const { return out_ != nullptr; }
-    void setClock(double t, std::uint64_t frame, int scene) { t_ = t; frame_ = frame; scene_ = scene; }
+    void setClock(double t, std::uint64_t frame, int scene) {
+        t_ = t;
+        frame_ = frame;
+        scene_ = scene;
+    }
 
     // `fields` follow the common ones; a field of the same name as a common one takes its place.
     void event(std::string_view kind, std::initializer_list<TraceField> fields);

@@ -28,7 +28,7 @@ struct Axes {
 struct TweenRequest {
     TweenKind kind = TweenKind::Move;
     Axes target;
-    std::optional<double> seconds;  // `time`; 1 s when absent
+    std::optional<double> seconds;     // `time`; 1 s when absent
     std::optional<double> speedValue;  // `speed` wins over `time`
     double delaySeconds = 0;
     Ease easeKind = Ease::OutExpo;
@@ -36,13 +36,34 @@ struct TweenRequest {
     bool local = false;
     std::string completion;
 
-    TweenRequest&& time(double s) && { seconds = s; return std::move(*this); }
-    TweenRequest&& speed(double s) && { speedValue = s; return std::move(*this); }
-    TweenRequest&& delay(double s) && { delaySeconds = s; return std::move(*this); }
-    TweenRequest&& ease(Ease e) && { easeKind = e; return std::move(*this); }
-    TweenRequest&& loop(Loop l) && { loopKind = l; return std::move(*this); }
-    TweenRequest&& isLocal(bool l = true) && { local = l; return std::move(*this); }
-    TweenRequest&& onComplete(std::string method) && { completion = std::move(method); return std::move(*this); }
+    TweenRequest&& time(double s) && {
+        seconds = s;
+        return std::move(*this);
+    }
+    TweenRequest&& speed(double s) && {
+        speedValue = s;
+        return std::move(*this);
+    }
+    TweenRequest&& delay(double s) && {
+        delaySeconds = s;
+        return std::move(*this);
+    }
+    TweenRequest&& ease(Ease e) && {
+        easeKind = e;
+        return std::move(*this);
+    }
+    TweenRequest&& loop(Loop l) && {
+        loopKind = l;
+        return std::move(*this);
+    }
+    TweenRequest&& isLocal(bool l = true) && {
+        local = l;
+        return std::move(*this);
+    }
+    TweenRequest&& onComplete(std::string method) && {
+        completion = std::move(method);
+        return std::move(*this);
+    }
 
     friend bool operator==(const TweenRequest&, const TweenRequest&) = default;
 };

@@ -10,13 +10,13 @@
 
 namespace flow::scenes {
 
-inline constexpr int kMainMenu = 0, kLoading = 1, kFrameStation = 2, kBodyParts = 3, kFrontParts = 4,
-                     kWelding = 5, kPaintShop = 6, kDelivery = 7, kCount = 8;
+inline constexpr int kMainMenu = 0, kLoading = 1, kFrameStation = 2, kBodyParts = 3, kFrontParts = 4, kWelding = 5,
+                     kPaintShop = 6, kDelivery = 7, kCount = 8;
 
 struct Scene {
     int index;
-    std::string_view file;             // in the scenes folder
-    std::span<const int> leftFor;      // the scenes its steps load, in the order they are offered
+    std::string_view file;         // in the scenes folder
+    std::span<const int> leftFor;  // the scenes its steps load, in the order they are offered
 };
 
 // Every scene, by index.

@@ -65,8 +65,10 @@ void Audio::setPaused(bool paused) {
     paused_ = paused;
     // SDL_mixer marks a channel paused with the tick count, and a count of 0 reads as not paused.
     while (paused && SDL_GetTicks() == 0) SDL_Delay(1);
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 Mix_Chunk* Audio::chunk(const std::string& clip) {
@@ -111,8 +113,10 @@ void Audio::sync(const engine::Engine& engine) {
         const engine::SoundSource& source = *object->sound;
         Voice& voice = voices_[object->id()];
         voice.seen = syncs_;
-        if (!source.playing) stop(voice, object->id());
-        else if (source.plays != voice.plays) start(voice, object->id(), source);
+        if (!source.playing)
+            stop(voice, object->id());
+        else if (source.plays != voice.plays)
+            start(voice, object->id(), source);
         voice.plays = source.plays;
         if (voice.channel >= 0 && channelOwner_[static_cast<std::size_t>(voice.channel)] == object->id())
             Mix_Volume(voice.channel, static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));

@@ -71,8 +71,9 @@ void DebugOverlay::draw(const engine::Engine& engine, engine::Vec2 viewport) {
         if (object->dying()) continue;
         if (object->collider) {
             const engine::BoxCollider& box = *object->collider;
-            const Corners c = view.corners(object->worldMatrix(), box.offset.x - box.size.x / 2, box.offset.y - box.size.y / 2,
-                                           box.offset.x + box.size.x / 2, box.offset.y + box.size.y / 2);
+            const Corners c =
+                view.corners(object->worldMatrix(), box.offset.x - box.size.x / 2, box.offset.y - box.size.y / 2,
+                             box.offset.x + box.size.x / 2, box.offset.y + box.size.y / 2);
             strokePolygon(renderer_, c, kColliderColour);
         } else if (object->button && object->sprite) {  // a button without a collider is hit by its sprite
             strokePolygon(renderer_, boundsCorners(view, object->rendererBounds()), kColliderColour);

@@ -51,7 +51,7 @@ private:
     double fps_ = 0, window_ = 0;
     int frames_ = 0;
     DropLinkSource dropLinks_;
-    std::vector<DropLink> links_;  // kept between frames
+    std::vector<DropLink> links_;       // kept between frames
     std::array<std::string, 5> lines_;  // the panel's, the renderer's last (empty before it is known)
 };
 

@@ -22,16 +22,21 @@ engine::Vec2 alongOutline(const OverlayRect& r, float radius, float s) {
     for (int corner = 0; corner < 4; ++corner) {
         const engine::Vec2 c = centres[corner];
         if (s < arc) {
-            const float angle = -std::numbers::pi_v<float> / 2 + (static_cast<float>(corner) + s / arc) * std::numbers::pi_v<float> / 2;
+            const float angle =
+                -std::numbers::pi_v<float> / 2 + (static_cast<float>(corner) + s / arc) * std::numbers::pi_v<float> / 2;
             return {c.x + radius * std::cos(angle), c.y + radius * std::sin(angle)};
         }
         s -= arc;
         if (s < straights[corner]) {
             switch (corner) {
-            case 0: return {r.x + r.w, r.y + radius + s};
-            case 1: return {r.x + r.w - radius - s, r.y + r.h};
-            case 2: return {r.x, r.y + r.h - radius - s};
-            default: return {r.x + radius + s, r.y};
+                case 0:
+                    return {r.x + r.w, r.y + radius + s};
+                case 1:
+                    return {r.x + r.w - radius - s, r.y + r.h};
+                case 2:
+                    return {r.x, r.y + r.h - radius - s};
+                default:
+                    return {r.x + radius + s, r.y};
             }
         }
         s -= straights[corner];
@@ -48,7 +53,8 @@ HoldRing holdRing(const OverlayRect& box, float margin, double progress) {
     HoldRing ring;
     for (int i = 0; i < kHoldLamps; ++i) {
         const float lit = static_cast<float>(std::clamp(progress * kHoldLamps - i, 0.0, 1.0));
-        ring[static_cast<std::size_t>(i)] = {alongOutline(r, radius, length * (static_cast<float>(i) + 0.5f) / kHoldLamps), lit};
+        ring[static_cast<std::size_t>(i)] = {
+            alongOutline(r, radius, length * (static_cast<float>(i) + 0.5f) / kHoldLamps), lit};
     }
     return ring;
 }

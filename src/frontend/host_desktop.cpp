@@ -49,7 +49,8 @@ bool soundReachable() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime) return false;
     const std::filesystem::path dir(runtime);
-    return std::filesystem::exists(dir / "pulse" / "native", error) || std::filesystem::exists(dir / "pipewire-0", error);
+    return std::filesystem::exists(dir / "pulse" / "native", error) ||
+           std::filesystem::exists(dir / "pipewire-0", error);
 }
 
 // No SDL here: the headless binary asks this file for its peak memory, and loads no SDL.

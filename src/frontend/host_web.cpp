@@ -11,17 +11,19 @@ namespace {
 // so there the game looks in now and then (as often as the browser lets a hidden tab's timers
 // run), and at once when the tab is hidden or shown: the music stops as the tab goes.
 EM_ASYNC_JS(void, nextAnimationFrame, (), {
-    await new Promise(resolve => {
+    await new Promise(resolve = > {
         let settled = false;
-        const settle = () => {
+        const settle = () = > {
             if (settled) return;
             settled = true;
             document.removeEventListener("visibilitychange", settle);
             resolve();
         };
         document.addEventListener("visibilitychange", settle);
-        if (document.hidden) setTimeout(settle, 100);
-        else requestAnimationFrame(settle);
+        if (document.hidden)
+            setTimeout(settle, 100);
+        else
+            requestAnimationFrame(settle);
     });
 });
 
@@ -32,7 +34,7 @@ EM_JS(int, webGlOnGpu, (), {
     if (!gl) return 0;
     const info = gl.getExtension("WEBGL_debug_renderer_info");
     const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
-    const onCpu = /SwiftShader|llvmpipe|softpipe|Software/i.test(name);
+    const onCpu = / SwiftShader | llvmpipe | softpipe | Software / i.test(name);
     const lose = gl.getExtension("WEBGL_lose_context");
     if (lose) lose.loseContext();
     return onCpu ? 0 : 1;

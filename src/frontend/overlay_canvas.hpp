@@ -32,7 +32,7 @@ private:
     TextCache& text_;
     ArtCache& art_;
     const engine::SpriteCollections& collections_;
-    float scale_;   // pixels per overlay unit
+    float scale_;  // pixels per overlay unit
     float aspect_;
 };
 

@@ -32,13 +32,23 @@ constexpr std::array<Look, 3> kLooks{{
     {"confetti",
      {"common/confetti_rect.svg", "common/confetti_circle.svg", "common/confetti_triangle.svg",
       "common/confetti_star.svg", "common/confetti_ribbon.svg"},
-     SDL_BLENDMODE_BLEND, Facing::Tumble, false, 0.3f},
-    {"sparks", {"common/spark.svg", "common/spark.svg", "common/spark.svg", "common/spark.svg", "common/spark.svg"},
-     SDL_BLENDMODE_ADD, Facing::Spin, false, 0.32f},
+     SDL_BLENDMODE_BLEND,
+     Facing::Tumble,
+     false,
+     0.3f},
+    {"sparks",
+     {"common/spark.svg", "common/spark.svg", "common/spark.svg", "common/spark.svg", "common/spark.svg"},
+     SDL_BLENDMODE_ADD,
+     Facing::Spin,
+     false,
+     0.32f},
     {"spray",
      {"common/paint_drop.svg", "common/paint_drop.svg", "common/paint_drop.svg", "common/paint_drop.svg",
       "common/paint_drop.svg"},
-     SDL_BLENDMODE_BLEND, Facing::AlongFlight, true, 0.2f},
+     SDL_BLENDMODE_BLEND,
+     Facing::AlongFlight,
+     true,
+     0.2f},
 }};
 
 const Look* findLook(std::string_view preset) {
@@ -63,8 +73,8 @@ LookArt lookArt(const Look& look, ArtCache& art, float pixelsPerUnit) {
     LookArt out;
     for (std::size_t i = 0; i < look.art.size(); ++i) {
         out.aspect[i] = art.aspect(look.art[i]).value_or(1);
-        out.texture[i] = art.texture(look.art[i], rasterSize({look.rasterWidth, look.rasterWidth / out.aspect[i]},
-                                                             pixelsPerUnit, {1, 1}));
+        out.texture[i] = art.texture(
+            look.art[i], rasterSize({look.rasterWidth, look.rasterWidth / out.aspect[i]}, pixelsPerUnit, {1, 1}));
     }
     return out;
 }

@@ -9,9 +9,7 @@ namespace {
 constexpr float kStepsPerOctave = 8;
 constexpr float kMinScale = 1.0f / 64, kMaxScale = 16;
 
-int extent(float pixels) {
-    return std::clamp(static_cast<int>(std::ceil(pixels - 0.01f)), 1, kMaxRasterExtent);
-}
+int extent(float pixels) { return std::clamp(static_cast<int>(std::ceil(pixels - 0.01f)), 1, kMaxRasterExtent); }
 
 }  // namespace
 

@@ -102,11 +102,13 @@ void SceneDrawer::prepareArt(const engine::Engine& engine, const ViewMapping& vi
         const engine::Vec2 scale = axisScale(object->worldMatrix());
         engine::Vec2 drawn;
         if (object->sprite && !object->sprite->collection.empty())
-            spriteTexture(*object->sprite, engine.collections(), rasterSize(object->sprite->size, view.pixelsPerUnit(), scale));
+            spriteTexture(*object->sprite, engine.collections(),
+                          rasterSize(object->sprite->size, view.pixelsPerUnit(), scale));
         if (object->image) imageTexture(*object->image, view.pixelsPerUnit(), scale, drawn);
         if (object->particles) particles_.prepare(*object->particles, view.pixelsPerUnit());
         if (object->button && object->button->hold > 0)
-            spriteTexture(holdLampSprite(), engine.collections(), rasterSize(holdLampSprite().size, view.pixelsPerUnit(), {1, 1}));
+            spriteTexture(holdLampSprite(), engine.collections(),
+                          rasterSize(holdLampSprite().size, view.pixelsPerUnit(), {1, 1}));
     }
 }
 
@@ -134,8 +136,9 @@ void SceneDrawer::prepareSwap(const engine::Engine& engine, std::string_view obj
 SDL_Texture* SceneDrawer::spriteTexture(const engine::Sprite& sprite, const engine::SpriteCollections& collections,
                                         RasterSize size) {
     const std::string& art = collections.art(sprite.collection, sprite.name);
-    return art.empty() ? art_.placeholder("sprite '" + sprite.name + "' of collection '" + sprite.collection + "'", size)
-                       : art_.texture(art, size);
+    return art.empty()
+               ? art_.placeholder("sprite '" + sprite.name + "' of collection '" + sprite.collection + "'", size)
+               : art_.texture(art, size);
 }
 
 // `drawnSize` is the image's size in local units once its art's shape is kept.
@@ -195,11 +198,13 @@ void SceneDrawer::drawHoldRing(const engine::Engine& engine, const ViewMapping& 
     const engine::Vec2 topLeft = view.toView({b.min.x, b.max.y, 0}), bottomRight = view.toView({b.max.x, b.min.y, 0});
     const float perUnit = view.pixelsPerUnit(), half = kHoldLampSize * perUnit / 2;
     const OverlayRect box{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    SDL_Texture* lamp = spriteTexture(holdLampSprite(), engine.collections(),
-                                      rasterSize(holdLampSprite().size, perUnit, {1, 1}));
+    SDL_Texture* lamp =
+        spriteTexture(holdLampSprite(), engine.collections(), rasterSize(holdLampSprite().size, perUnit, {1, 1}));
     for (const HoldLamp& l : holdRing(box, kHoldLampMargin * perUnit, engine.holdProgress())) {
-        const Corners corners{engine::Vec2{l.centre.x - half, l.centre.y - half}, {l.centre.x + half, l.centre.y - half},
-                              {l.centre.x + half, l.centre.y + half}, {l.centre.x - half, l.centre.y + half}};
+        const Corners corners{engine::Vec2{l.centre.x - half, l.centre.y - half},
+                              {l.centre.x + half, l.centre.y - half},
+                              {l.centre.x + half, l.centre.y + half},
+                              {l.centre.x - half, l.centre.y + half}};
         if (l.lit < 1) drawQuad(renderer_, lamp, corners, kHoldLampOut, buffers_);
         if (l.lit > 0) drawQuad(renderer_, lamp, corners, {1, 1, 1, l.lit}, buffers_);
     }

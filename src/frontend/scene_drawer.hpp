@@ -44,8 +44,8 @@ public:
     // scene not yet drawn made meanwhile.
     void prepareArt(const engine::Engine& engine, const ViewMapping& view);
     // Rasterises what one object of a scene file will draw, at its `worldScale`, and its children's.
-    void prepare(const engine::ObjectData& object, engine::Vec2 worldScale, const engine::SpriteCollections& collections,
-                 float pixelsPerUnit);
+    void prepare(const engine::ObjectData& object, engine::Vec2 worldScale,
+                 const engine::SpriteCollections& collections, float pixelsPerUnit);
     // Rasterises the art `name` of its collection that a sprite of the scene may be swapped to,
     // at the sprite's present size.
     void prepareSwap(const engine::Engine& engine, std::string_view object, std::string_view name, float pixelsPerUnit);
@@ -68,11 +68,11 @@ private:
     BitmapTextures bitmaps_;
     ParticleDrawer particles_;
     std::vector<const engine::GameObject*> order_;  // kept between frames: no allocation when steady
-    std::string imageArt_;                           // likewise
-    int preparedScene_ = -1;  // with the frame it loaded at, as a scene may load again (F5)
+    std::string imageArt_;                          // likewise
+    int preparedScene_ = -1;                        // with the frame it loaded at, as a scene may load again (F5)
     std::uint64_t preparedLoad_ = 0;
     float preparedPixelsPerUnit_ = 0;
-    const engine::GameObject* held_ = nullptr;      // drawn pressed, with its children
+    const engine::GameObject* held_ = nullptr;  // drawn pressed, with its children
 };
 
 // The largest rectangle of `aspect` (width / height) that fits in `box`, centred on it.

@@ -44,7 +44,8 @@ WindowGeometry measure(SDL_Window* window, SDL_Renderer* renderer, float aspect)
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
     SDL_GetWindowSize(window, &ww, &wh);
-    return {{static_cast<float>(ww), static_cast<float>(wh)}, {static_cast<float>(pw), static_cast<float>(ph)},
+    return {{static_cast<float>(ww), static_cast<float>(wh)},
+            {static_cast<float>(pw), static_cast<float>(ph)},
             letterbox(pw, ph, aspect)};
 }
 
@@ -105,8 +106,15 @@ struct Session {
 
     Session(engine::Engine& e, const FrameHooks& h, SDL_Window* w, SDL_Renderer* r, const WindowOptions& options,
             FrameFit fit)
-        : engine(e), hooks(h), window(w), renderer(r), frameFit(fit), painter(r, options.contentFolder),
-          audio(options.contentFolder + "/sounds", options.mute), debugOverlay(r, painter.text()), speaker(audio),
+        : engine(e),
+          hooks(h),
+          window(w),
+          renderer(r),
+          frameFit(fit),
+          painter(r, options.contentFolder),
+          audio(options.contentFolder + "/sounds", options.mute),
+          debugOverlay(r, painter.text()),
+          speaker(audio),
           overlays(h.overlays) {
         overlays.push_back(&speaker);
         overlays.push_back(&pauseCard);
@@ -115,9 +123,7 @@ struct Session {
         painter.art().setDeferMissing(true);  // made in the spare time of frames, by prepareAhead
     }
 
-    engine::Vec2 viewport() const {
-        return {static_cast<float>(geometry.view.w), static_cast<float>(geometry.view.h)};
-    }
+    engine::Vec2 viewport() const { return {static_cast<float>(geometry.view.w), static_cast<float>(geometry.view.h)}; }
 
     void toggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -139,21 +145,30 @@ struct Session {
             running = false;
         } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             switch (event.key.keysym.sym) {
-            case SDLK_ESCAPE:
-            case SDLK_AC_BACK: back(); break;
-            case SDLK_F11: toggleFullscreen(); break;
-            case SDLK_RETURN:
-                if (event.key.keysym.mod & KMOD_ALT) toggleFullscreen();
-                break;
-            case SDLK_F1: debugOverlay.toggle(); break;
-            case SDLK_m: audio.toggleMute(); break;
-            case SDLK_F9:
-                if (hooks.saveRecording) hooks.saveRecording();
-                break;
-            case SDLK_F5:
-                if (hooks.reloadScene) hooks.reloadScene();
-                break;
-            default: break;
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    back();
+                    break;
+                case SDLK_F11:
+                    toggleFullscreen();
+                    break;
+                case SDLK_RETURN:
+                    if (event.key.keysym.mod & KMOD_ALT) toggleFullscreen();
+                    break;
+                case SDLK_F1:
+                    debugOverlay.toggle();
+                    break;
+                case SDLK_m:
+                    audio.toggleMute();
+                    break;
+                case SDLK_F9:
+                    if (hooks.saveRecording) hooks.saveRecording();
+                    break;
+                case SDLK_F5:
+                    if (hooks.reloadScene) hooks.reloadScene();
+                    break;
+                default:
+                    break;
             }
         } else if (auto p = input.read(event, geometry)) {
             pointer.handle(*p, overlays, viewport());
@@ -302,7 +317,8 @@ int runWindow(engine::Engine& engine, const WindowOptions& options, const FrameH
     setWindowIcon(display->window.get(), options.contentFolder);
     session.debugOverlay.setRenderer(display->choice.label);
     if (hooks.stats)
-        hooks.stats->setRasterCounter([&art = session.painter.art()] { return static_cast<std::uint64_t>(art.rasterisations()); });
+        hooks.stats->setRasterCounter(
+            [&art = session.painter.art()] { return static_cast<std::uint64_t>(art.rasterisations()); });
     session.run();
     return 0;
 }

@@ -34,19 +34,19 @@ struct WindowOptions {
     int width = 1280, height = 720;  // window points, fitted to the screen
     std::string renderer;            // "" picks by itself (renderer_choice.hpp), "accelerated" or "software"
     bool mute = false;
-    bool verbose = false;            // says which renderer on stderr
-    std::string contentFolder;       // holds art/ (with the icon), fonts/ and sounds/
+    bool verbose = false;       // says which renderer on stderr
+    std::string contentFolder;  // holds art/ (with the icon), fonts/ and sounds/
 };
 
 struct FrameHooks {
     std::function<void(double realDt)> beforeFrame;  // every frame, paused or not
     std::function<bool()> stop;                      // true ends the run after this frame
     std::vector<Overlay*> overlays;                  // drawn in this order, the last one on top
-    bool playerPointer = true;  // false: the hooks drive the game's pointer (autoplay); read every frame
-    FrameStats* stats = nullptr;                     // times every frame when set (--stats)
-    DropLinkSource dropLinks;                        // for the debug overlay, if the game has them
-    std::function<void()> saveRecording;             // F9
-    std::function<void()> reloadScene;               // F5
+    bool playerPointer = true;            // false: the hooks drive the game's pointer (autoplay); read every frame
+    FrameStats* stats = nullptr;          // times every frame when set (--stats)
+    DropLinkSource dropLinks;             // for the debug overlay, if the game has them
+    std::function<void()> saveRecording;  // F9
+    std::function<void()> reloadScene;    // F5
     // The scenes the current one can load, whose art is made in its spare time; the next by
     // build index when unset.
     std::function<std::span<const int>(int scene)> scenesAfter;

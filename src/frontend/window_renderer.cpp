@@ -49,9 +49,11 @@ std::optional<WindowRenderer> openWindowRenderer(const std::string& asked, bool 
     }
     const bool gpuDevice = host::gpuDevice();
     if (asked == "accelerated" || (asked.empty() && gpuDevice)) {
-        out.renderer.reset(SDL_CreateRenderer(out.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        out.renderer.reset(
+            SDL_CreateRenderer(out.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         if (!out.renderer)
-            std::cerr << "tinkerlane: no accelerated renderer (" << SDL_GetError() << "); using the software renderer\n";
+            std::cerr << "tinkerlane: no accelerated renderer (" << SDL_GetError()
+                      << "); using the software renderer\n";
     }
     AcceleratedProbe found = probe(out.renderer.get());
     found.gpuDevice = gpuDevice;

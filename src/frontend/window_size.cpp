@@ -19,8 +19,8 @@ std::optional<WindowPlace> placeWithFrame(WindowSize size, ScreenRect usable, Bo
                           std::max(usable.h - borders.top - borders.bottom, 1)};
     if (usable.w <= 0 || usable.h <= 0 || (size.w <= room.w && size.h <= room.h)) return std::nullopt;
     const WindowSize fitted = fitToScreen(size, room);
-    return WindowPlace{usable.x + borders.left + (room.w - fitted.w) / 2, usable.y + borders.top + (room.h - fitted.h) / 2,
-                       fitted};
+    return WindowPlace{usable.x + borders.left + (room.w - fitted.w) / 2,
+                       usable.y + borders.top + (room.h - fitted.h) / 2, fitted};
 }
 
 WindowSize minimumSize(WindowSize asked) {

@@ -3,8 +3,9 @@
 // five lifters bring the door, the side part, the seat, the back light and the front light, one
 // after another. Each part waits under "hand2" until it is dragged onto its place; it slides in,
 // the celebration plays and the empty lifter leaves. Then the tyre carousel rolls in: one tap
-// picks a set (a press let go anywhere counts; a hand taps along the choices meanwhile), the others roll away, and the two wheels are dragged onto the car, each greeted by
-// the celebration; 2.5 s after the second, the front-parts station.
+// picks a set (a press let go anywhere counts; a hand taps along the choices meanwhile), the others roll away, and the
+// two wheels are dragged onto the car, each greeted by the celebration; 2.5 s after the second, the front-parts
+// station.
 //
 // The lifter parts (body_parts_station.cpp) and the tyre choices (tyre_fitting.cpp) are families:
 // one body per step over a table of what differs, each member registered under its own name.

@@ -33,12 +33,9 @@ constexpr std::array<CarColour, 6> kCarColours{{
 
 const engine::Methods<LastScene>& LastScene::methods() {
     static const engine::Methods<LastScene> table{
-        {"man_action1", &LastScene::man_action1},
-        {"man_action2", &LastScene::man_action2},
-        {"Start_action", &LastScene::Start_action},
-        {"button_action", &LastScene::button_action},
-        {"homeButton", &LastScene::homeButton},
-        {"reloadButton", &LastScene::reloadButton},
+        {"man_action1", &LastScene::man_action1},   {"man_action2", &LastScene::man_action2},
+        {"Start_action", &LastScene::Start_action}, {"button_action", &LastScene::button_action},
+        {"homeButton", &LastScene::homeButton},     {"reloadButton", &LastScene::reloadButton},
     };
     return table;
 }

@@ -12,12 +12,9 @@ using engine::Ease;
 
 const engine::Methods<MainMenu>& MainMenu::methods() {
     static const engine::Methods<MainMenu> table{
-        {"showCar", &MainMenu::showCar},
-        {"showMan", &MainMenu::showMan},
-        {"manAction", &MainMenu::manAction},
-        {"playButtonAction", &MainMenu::playButtonAction},
-        {"next", &MainMenu::next},
-        {"rateusButton", &MainMenu::rateusButton},
+        {"showCar", &MainMenu::showCar},     {"showMan", &MainMenu::showMan},
+        {"manAction", &MainMenu::manAction}, {"playButtonAction", &MainMenu::playButtonAction},
+        {"next", &MainMenu::next},           {"rateusButton", &MainMenu::rateusButton},
     };
     return table;
 }

@@ -138,7 +138,8 @@ engine::Routine Scene_02::showTyres() {
 
 engine::Routine Scene_02::pointAtChoices() {
     flow::showHint(engine(), kChoiceHand);
-    tween(kChoiceGlow, engine::scale(engine::Axes::all({1.15f, 1.15f, 1})).time(0.35).ease(Ease::OutSine).loop(Loop::PingPong));
+    tween(kChoiceGlow,
+          engine::scale(engine::Axes::all({1.15f, 1.15f, 1})).time(0.35).ease(Ease::OutSine).loop(Loop::PingPong));
     for (std::size_t hop = 0; waitingForChoice(engine()); hop = (hop + 1) % kHops.size()) {
         // The carousel may still be a frame from its stop.
         const engine::GameObject& choice = find(kAllChoices[kHops[hop]]);
@@ -149,7 +150,8 @@ engine::Routine Scene_02::pointAtChoices() {
         if (!waitingForChoice(engine())) co_return;
         find(kChoiceGlow).setPosition({at.x, at.y, 0});
         flow::showHint(engine(), kChoiceGlow);
-        tween(kChoiceHand, engine::move({.y = above - kPressDepth}).time(0.25).ease(Ease::OutSine).loop(Loop::PingPong));
+        tween(kChoiceHand,
+              engine::move({.y = above - kPressDepth}).time(0.25).ease(Ease::OutSine).loop(Loop::PingPong));
         co_await wait(0.75);
         if (!waitingForChoice(engine())) co_return;
         flow::hideHint(engine(), kChoiceGlow);

@@ -23,7 +23,6 @@ struct Case {
 // Named in test listings by what it is, not by its bytes.
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-
 class ReplacedAd : public ControllerTest, public ::testing::WithParamInterface<Case> {};
 
 // The loads end in the frame's update; the banner (destroyed first) and the rewarded ad (replaced

@@ -40,8 +40,8 @@ struct Ads {
             void text(std::string_view, const frontend::OverlayRect&, float, engine::Colour, frontend::TextWeight,
                       frontend::TextAlign) override {}
             engine::Vec2 measureText(std::string_view, float, frontend::TextWeight) override { return {}; }
-            void sprite(const std::string&, const std::string&, const frontend::OverlayRect&,
-                        engine::Colour) override {}
+            void sprite(const std::string&, const std::string&, const frontend::OverlayRect&, engine::Colour) override {
+            }
         } canvas;
         overlay.draw(canvas);
     }

@@ -31,7 +31,8 @@ TEST(FilesApart, OneFileForTwoUsesIsRefusedWithBothOptions) {
     std::filesystem::create_hard_link(run, dir / "hard.json");
     const std::string viaDots = (dir / "sub" / ".." / "run.json").string();
     const std::string link = (dir / "link.json").string(), hard = (dir / "hard.json").string();
-    const std::string fresh = (dir / "fresh.jsonl").string(), freshViaDots = (dir / "sub" / ".." / "fresh.jsonl").string();
+    const std::string fresh = (dir / "fresh.jsonl").string(),
+                      freshViaDots = (dir / "sub" / ".." / "fresh.jsonl").string();
     struct Case {
         const char* what;
         app::Options options;
@@ -49,11 +50,17 @@ TEST(FilesApart, OneFileForTwoUsesIsRefusedWithBothOptions) {
          "--log " + run + ": the same file as --input " + run},
         {"record over the input", with([&](auto& o) { o.input = run, o.record = run; }),
          "--record " + run + ": the same file as --input " + run},
-        {"a dump over the input", with([&](auto& o) { o.input = run, o.dumps = {{1, run}}; }),
+        {"a dump over the input", with([&](auto& o) {
+             o.input = run, o.dumps = {{1, run}};
+         }),
          "--dump " + run + ": the same file as --input " + run},
-        {"a screenshot over a dump", with([&](auto& o) { o.dumps = {{1, other}}, o.screenshots = {{2, other}}; }),
+        {"a screenshot over a dump", with([&](auto& o) {
+             o.dumps = {{1, other}}, o.screenshots = {{2, other}};
+         }),
          "--screenshot " + other + ": the same file as --dump " + other},
-        {"two dumps", with([&](auto& o) { o.dumps = {{1, other}, {2, other}}; }),
+        {"two dumps", with([&](auto& o) {
+             o.dumps = {{1, other}, {2, other}};
+         }),
          "--dump " + other + ": the same file as --dump " + other},
         {"trace and log on a new file", with([&](auto& o) { o.trace = fresh, o.log = freshViaDots; }),
          "--log " + freshViaDots + ": the same file as --trace " + fresh},
@@ -63,10 +70,14 @@ TEST(FilesApart, OneFileForTwoUsesIsRefusedWithBothOptions) {
          "--log " + run + ": the same file as --input " + hard},
         {"through ..", with([&](auto& o) { o.input = viaDots, o.record = run; }),
          "--record " + run + ": the same file as --input " + viaDots},
-        {"files apart", with([&](auto& o) { o.input = run, o.trace = fresh, o.log = other, o.record = (dir / "r.json").string(); }),
+        {"files apart",
+         with([&](auto& o) { o.input = run, o.trace = fresh, o.log = other, o.record = (dir / "r.json").string(); }),
          ""},
         {"standard output", with([&](auto& o) { o.trace = app::kStandardOutput, o.log = app::kStandardOutput; }), ""},
-        {"a device", with([&](auto& o) { o.trace = "/dev/null", o.log = "/dev/null", o.dumps = {{1, "/dev/null"}}; }), ""},
+        {"a device", with([&](auto& o) {
+             o.trace = "/dev/null", o.log = "/dev/null", o.dumps = {{1, "/dev/null"}};
+         }),
+         ""},
     };
     for (const Case& c : cases) EXPECT_EQ(refusal(c.options), c.line) << c.what;
 }

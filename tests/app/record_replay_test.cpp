@@ -119,8 +119,8 @@ Replayed recordAndReplay(const TempDir& dir, const nlohmann::json& script, doubl
 }
 
 nlohmann::json tap(double t, double x, double y) {
-    return nlohmann::json::array({{{"t", t}, {"x", x}, {"y", y}, {"down", true}},
-                                  {{"t", t + 0.1}, {"x", x}, {"y", y}, {"down", false}}});
+    return nlohmann::json::array(
+        {{{"t", t}, {"x", x}, {"y", y}, {"down", true}}, {{"t", t + 0.1}, {"x", x}, {"y", y}, {"down", false}}});
 }
 
 // A script may point anywhere a file's numbers reach, which lies millions of pixels off the view.
@@ -198,10 +198,12 @@ TEST(RecordReplay, ABadRecordingIsRefusedWithOneLineNamingThePlace) {
          "/events/0: expected a member \"screen\""},
     };
     for (const char* view : {"[0, 0]", "[1280, -720]", "[0, 720]"})
-        cases.push_back({"{\"recording\": {" + settings +
-                             ", \"from\": 1}, \"events\": [{\"t\": 1, \"frame\": 3, \"x\": 0, \"y\": 0, \"down\": true, "
-                             "\"screen\": [640, 360], \"view\": " + view + "}]}",
-                         "/events/0/view: expected a view of pixels above 0"});
+        cases.push_back(
+            {"{\"recording\": {" + settings +
+                 ", \"from\": 1}, \"events\": [{\"t\": 1, \"frame\": 3, \"x\": 0, \"y\": 0, \"down\": true, "
+                 "\"screen\": [640, 360], \"view\": " +
+                 view + "}]}",
+             "/events/0/view: expected a view of pixels above 0"});
     for (const Bad& bad : cases) {
         TempDir dir;
         std::ofstream(dir / "bad.json") << bad.text;

@@ -42,8 +42,9 @@ void expectRejected(const std::vector<Rejected>& cases) {
 }
 
 TEST(Options, ReadsWhatARunAsksFor) {
-    const app::Options o = parse({"--headless", "--seconds", "12.5", "--exit-on-scene", "2", "--scene", "1", "--dump",
-                                  "4=a.json", "--dump", "6=b.json", "--size", "800x450", "--seed", "7", "--ads", "off"});
+    const app::Options o =
+        parse({"--headless", "--seconds", "12.5", "--exit-on-scene", "2", "--scene", "1", "--dump", "4=a.json",
+               "--dump", "6=b.json", "--size", "800x450", "--seed", "7", "--ads", "off"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seconds, 12.5);
     EXPECT_EQ(o.exitOnScene, 2);
@@ -122,10 +123,10 @@ TEST(Options, EveryNumberIsFiniteAndInItsRange) {
 TEST(HeadlessRunner, ExitsZeroOnReachingTheSceneAndThreeWhenTimeRunsOut) {
     TempDir dir;
     app::Options options = testsupport::headlessOptions(dir);
-    options.scenes = testsupport::stageScenes(dir, {testsupport::contentScene("main_menu.json"),
-                                                    testsupport::contentScene("loading.json"),
-                                                    testsupport::standInScene()})
-                         .string();
+    options.scenes =
+        testsupport::stageScenes(dir, {testsupport::contentScene("main_menu.json"),
+                                       testsupport::contentScene("loading.json"), testsupport::standInScene()})
+            .string();
     options.scene = 1;
     options.exitOnScene = 2;
     options.seconds = 6;
@@ -227,7 +228,8 @@ TEST(HeadlessRunner, ADumpHoldsEveryObjectWithItsPlacementAndRunningTweens) {
     for (const auto& o : dump["objects"])
         if (o["name"] == "title") title = &o;
     ASSERT_NE(title, nullptr);
-    for (const char* key : {"parent", "localPosition", "position", "rotation", "scale"}) EXPECT_TRUE(title->contains(key));
+    for (const char* key : {"parent", "localPosition", "position", "rotation", "scale"})
+        EXPECT_TRUE(title->contains(key));
     ASSERT_EQ((*title)["tweens"].size(), 1u);
     EXPECT_EQ((*title)["tweens"][0]["kind"], "move");
     EXPECT_EQ((*title)["tweens"][0]["onComplete"], "showCar");
@@ -243,8 +245,15 @@ TEST(HeadlessRunner, AnOutputThatCannotBeWrittenEndsTheRunWithAnError) {
     } cases[] = {
         {"trace", [](app::Options& o) { o.trace = "/dev/full"; }, "/dev/full: cannot write the trace"},
         {"log", [](app::Options& o) { o.log = "/dev/full"; }, "/dev/full: cannot write the log"},
-        {"dump", [](app::Options& o) { o.dumps.push_back({0.5, "/dev/full"}); }, "/dev/full: cannot write the dump"},
-        {"screenshot", [](app::Options& o) { o.screenshots.push_back({0.5, "/dev/full"}); },
+        {"dump",
+         [](app::Options& o) {
+             o.dumps.push_back({0.5, "/dev/full"});
+         },
+         "/dev/full: cannot write the dump"},
+        {"screenshot",
+         [](app::Options& o) {
+             o.screenshots.push_back({0.5, "/dev/full"});
+         },
          "cannot write picture /dev/full: Error writing to datastream"},
     };
     for (const auto& c : cases) {

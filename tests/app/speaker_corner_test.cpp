@@ -36,7 +36,8 @@ std::optional<frontend::OverlayRect> pressArea(const engine::Engine& engine, con
     float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
     for (const engine::Vec3& c : corners) {
         const engine::Vec2 p = engine.camera().worldToScreen(c, engine.viewport());
-        left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y),
+        bottom = std::max(bottom, p.y);
     }
     return frontend::OverlayRect{left, top, right - left, bottom - top};
 }

@@ -19,12 +19,11 @@ std::uint64_t allocationsOver(testsupport::HeadlessGame& game, int frames) {
 struct Steady {
     const char* what;
     int scene;
-    double settle;  // game seconds until nothing but the steady motion is left
+    double settle;       // game seconds until nothing but the steady motion is left
     double celebrateAt;  // plays the celebration's bursts then, or never (< 0)
 };
 // Named in test listings by what it is, not by its bytes.
 void PrintTo(const Steady& c, std::ostream* out) { *out << c.what; }
-
 
 class SteadyFrame : public ::testing::TestWithParam<Steady> {};
 

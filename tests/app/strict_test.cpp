@@ -115,7 +115,8 @@ TEST(Strict, AnAssetMissingOrLinkedOutOfTheContentStopsTheRunAsItsSceneLoads) {
         std::string why = c.why;
         for (const auto& [word, place] : {std::pair{"OUTSIDE", fs::canonical(outside)}, std::pair{"CONTENT", content}})
             if (const auto at = why.find(word); at != std::string::npos) why.replace(at, 7, place.string());
-        const std::string asset = c.asset.substr(0, c.asset.find('/')) + content.string() + c.asset.substr(c.asset.find('/'));
+        const std::string asset =
+            c.asset.substr(0, c.asset.find('/')) + content.string() + c.asset.substr(c.asset.find('/'));
         try {
             testsupport::HeadlessGame game(options);
             ADD_FAILURE() << "the scene loaded";

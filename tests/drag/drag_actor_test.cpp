@@ -21,7 +21,7 @@ struct ActorCase {
 TEST_F(DragActorTest, DragsAPartOntoItsOwnTargetInOnePress) {
     const ActorCase cases[] = {
         {3, "door", "doorAction"},
-        {3, "tyre1_2", "tyre1_action2"},  // passes over rectTyre1 on its way
+        {3, "tyre1_2", "tyre1_action2"},          // passes over rectTyre1 on its way
         {4, "frontScreen", "frontScreenAction"},  // pressed far from its pivot
     };
     for (const ActorCase& c : cases) {

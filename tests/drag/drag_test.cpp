@@ -22,11 +22,9 @@ struct HintCase {
 
 TEST_F(DragTest, ReleasedOutsideThePartGoesBackToThePressPlaceAtDepthZero) {
     const HintCase cases[] = {
-        {3, "door", "hand1"},
-        {3, "mirror", "hand7"},
-        {4, "bonut", "hand6"},
-        {3, "tyre1_1", nullptr},  // the wheels leave the hints to their station
-        {2, "door", nullptr},     // a scene without drop targets: only the common steps
+        {3, "door", "hand1"},  {3, "mirror", "hand7"},
+        {4, "bonut", "hand6"}, {3, "tyre1_1", nullptr},  // the wheels leave the hints to their station
+        {2, "door", nullptr},                            // a scene without drop targets: only the common steps
     };
     for (const HintCase& c : cases) {
         SCOPED_TRACE(std::string(c.part) + " in scene " + std::to_string(c.scene));

@@ -91,7 +91,6 @@ struct TweenCase {
 // Named in test listings by what it is, not by its bytes.
 void PrintTo(const TweenCase& c, std::ostream* out) { *out << c.type; }
 
-
 // Targets and pass lengths from the object's state when the effect starts.
 const TweenCase kTweenCases[] = {
     {"ArrowEffect", {}, {1, 1, 1}, 0, TweenKind::Scale, {0.98f, 1, 1}, 0.02 / 0.1, Ease::Linear, Loop::PingPong},
@@ -203,7 +202,6 @@ struct SlideCase {
 };
 // Named in test listings by what it is, not by its bytes.
 void PrintTo(const SlideCase& c, std::ostream* out) { *out << c.object; }
-
 
 class SlideTest : public EffectsTest, public ::testing::WithParamInterface<SlideCase> {};
 

@@ -22,12 +22,9 @@ std::vector<std::string> journalLines() {
 
 const engine::Methods<Recorder>& Recorder::methods() {
     static const engine::Methods<Recorder> table{
-        {"ping", &Recorder::ping},
-        {"pong", &Recorder::pong},
-        {"probe", &Recorder::probe},
-        {"abortHalfway", &Recorder::abortHalfway},
-        {"timed", &Recorder::timed},
-        {"timedAbort", &Recorder::timedAbort},
+        {"ping", &Recorder::ping},   {"pong", &Recorder::pong},
+        {"probe", &Recorder::probe}, {"abortHalfway", &Recorder::abortHalfway},
+        {"timed", &Recorder::timed}, {"timedAbort", &Recorder::timedAbort},
     };
     return table;
 }

@@ -46,8 +46,8 @@ public:
 
     void ping() { record("ping"); }
     void pong() { record("pong"); }
-    void probe();         // finds the peer by name, then records
-    void abortHalfway();  // records, meets a missing object, would record again
+    void probe();                  // finds the peer by name, then records
+    void abortHalfway();           // records, meets a missing object, would record again
     engine::Routine timed();       // records at its start, 0.5 s later and 1 s after that
     engine::Routine timedAbort();  // records, waits 0.25 s, meets a missing object
 

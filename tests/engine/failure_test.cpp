@@ -85,7 +85,11 @@ TEST_F(FailureTest, AMissingComponentEndsTheStepWithItsName) {
         {"playParticles", [](engine::GameObject& o) { o.playParticles(); }, "object 'plain' has no particle system"},
         {"stopParticles", [](engine::GameObject& o) { o.stopParticles(); }, "object 'plain' has no particle system"},
         {"setButtonEnabled", [](engine::GameObject& o) { o.setButtonEnabled(true); }, "object 'plain' has no button"},
-        {"setColliderSize", [](engine::GameObject& o) { o.setColliderSize({1, 1}); }, "object 'plain' has no collider"},
+        {"setColliderSize",
+         [](engine::GameObject& o) {
+             o.setColliderSize({1, 1});
+         },
+         "object 'plain' has no collider"},
         {"setText", [](engine::GameObject& o) { o.setText("hi"); }, "object 'plain' has no text element"},
         {"setImage", [](engine::GameObject& o) { o.setImage("a.png"); }, "object 'plain' has no image element"},
         {"rendererBounds", [](engine::GameObject& o) { o.rendererBounds(); }, "object 'plain' has no renderer"},

@@ -32,9 +32,17 @@ protected:
 TEST_F(LifecycleTest, StartHooksRunOnceAfterEveryObjectOfTheSceneExists) {
     // "director" comes first in the file and looks for "grandchild", which comes last.
     const Lines expected{
-        "director awake @0", "box awake @0", "keeper awake @0", "child awake @0", "grandchild awake @0",
-        "director start @0", "director start sees grandchild @0", "box start @0", "keeper start @0",
-        "child start @0", "grandchild start @0",
+        "director awake @0",
+        "box awake @0",
+        "keeper awake @0",
+        "child awake @0",
+        "grandchild awake @0",
+        "director start @0",
+        "director start sees grandchild @0",
+        "box start @0",
+        "keeper start @0",
+        "child start @0",
+        "grandchild start @0",
     };
     EXPECT_EQ(journalLines(), expected);
     run(5);

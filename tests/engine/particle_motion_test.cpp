@@ -37,8 +37,9 @@ struct Pace {
     int settleEvery;  // frames
 };
 // Named in test listings by what it is, not by its bytes.
-void PrintTo(const Pace& c, std::ostream* out) { *out << c.preset << " every " << c.settleEvery << " frames of " << c.dt << " s"; }
-
+void PrintTo(const Pace& c, std::ostream* out) {
+    *out << c.preset << " every " << c.settleEvery << " frames of " << c.dt << " s";
+}
 
 class DeferredMotion : public ::testing::TestWithParam<Pace> {};
 

@@ -198,14 +198,10 @@ struct HoldCase {
 // What the front end draws pressed: the button a release would tap now.
 TEST_F(PointerTest, TheHeldButtonIsTheOneAReleaseWouldTap) {
     const HoldCase cases[] = {
-        {"pressed on", {-6, 3.5f}, true, "okButton"},
-        {"slid off", {-3, 3.5f}, true, ""},
-        {"slid back on", {-6.8f, 3.2f}, true, "okButton"},
-        {"let go", {-6, 3.5f}, false, ""},
-        {"pressed on a disabled button", {6, 3.5f}, true, ""},
-        {"released", {6, 3.5f}, false, ""},
-        {"pressed on what is no button", {0, 0}, true, ""},
-        {"released", {0, 0}, false, ""},
+        {"pressed on", {-6, 3.5f}, true, "okButton"},          {"slid off", {-3, 3.5f}, true, ""},
+        {"slid back on", {-6.8f, 3.2f}, true, "okButton"},     {"let go", {-6, 3.5f}, false, ""},
+        {"pressed on a disabled button", {6, 3.5f}, true, ""}, {"released", {6, 3.5f}, false, ""},
+        {"pressed on what is no button", {0, 0}, true, ""},    {"released", {0, 0}, false, ""},
     };
     for (const HoldCase& c : cases) {
         pointAt(c.at, c.down);

@@ -58,20 +58,25 @@ TEST(SceneFile, EachBadFileGivesOneLineNamingFilePathAndFault) {
         {"no objects", "{}", R"(bad.json: /: missing "objects")"},
         {"objects not a list", R"({"objects": {}})", "bad.json: /objects: expected an array of objects"},
         {"unknown scene field", R"({"objects": [], "lights": []})", "bad.json: /lights: unknown field"},
-        {"unknown component", scene(R"({"name": "a", "rigidbody": {}})"), "bad.json: /objects/0/rigidbody: unknown field"},
+        {"unknown component", scene(R"({"name": "a", "rigidbody": {}})"),
+         "bad.json: /objects/0/rigidbody: unknown field"},
         {"unknown component field", scene(R"({"name": "a", "sprite": {"tint": "#ffffff"}})"),
          "bad.json: /objects/0/sprite/tint: unknown field"},
-        {"component not an object", scene(R"({"name": "a", "sprite": "car"})"), "bad.json: /objects/0/sprite: expected an object"},
+        {"component not an object", scene(R"({"name": "a", "sprite": "car"})"),
+         "bad.json: /objects/0/sprite: expected an object"},
         {"unknown behaviour type", scene(R"({"name": "a", "behaviours": [{"type": "Ghost"}]})"),
          "bad.json: /objects/0/behaviours/0/type: unknown behaviour type 'Ghost'"},
         {"behaviour entry not an object", scene(R"({"name": "a", "behaviours": [3]})"),
          R"(bad.json: /objects/0/behaviours/0: expected an object with "type")"},
-        {"behaviours not a list", scene(R"({"name": "a", "behaviours": {}})"), "bad.json: /objects/0/behaviours: expected an array"},
-        {"the same behaviour twice", scene(R"({"name": "a", "behaviours": [{"type": "Recorder"}, {"type": "Recorder"}]})"),
+        {"behaviours not a list", scene(R"({"name": "a", "behaviours": {}})"),
+         "bad.json: /objects/0/behaviours: expected an array"},
+        {"the same behaviour twice",
+         scene(R"({"name": "a", "behaviours": [{"type": "Recorder"}, {"type": "Recorder"}]})"),
          "bad.json: /objects/0/behaviours/1: duplicate behaviour 'Recorder'"},
         {"unknown setting", scene(R"({"name": "a", "behaviours": [{"type": "Recorder", "settings": {"speed": 2}}]})"),
          "bad.json: /objects/0/behaviours/0/settings/speed: unknown setting"},
-        {"setting of the wrong type", scene(R"({"name": "a", "behaviours": [{"type": "Recorder", "settings": {"peer": 3}}]})"),
+        {"setting of the wrong type",
+         scene(R"({"name": "a", "behaviours": [{"type": "Recorder", "settings": {"peer": 3}}]})"),
          "bad.json: /objects/0/behaviours/0/settings/peer: expected a string"},
         {"no name", scene(R"({"position": [0, 0]})"), R"(bad.json: /objects/0: missing "name")"},
         {"empty name", scene(R"({"name": ""})"), "bad.json: /objects/0/name: expected a name"},
@@ -80,22 +85,28 @@ TEST(SceneFile, EachBadFileGivesOneLineNamingFilePathAndFault) {
          "bad.json: /objects/0/children/0/name: duplicate object name 'a'"},
         {"position too short", scene(R"({"name": "a", "position": [1]})"),
          "bad.json: /objects/0/position: expected an array of 2 or 3 numbers"},
-        {"position not numbers", scene(R"({"name": "a", "position": ["1", 0]})"), "bad.json: /objects/0/position/0: expected a number"},
+        {"position not numbers", scene(R"({"name": "a", "position": ["1", 0]})"),
+         "bad.json: /objects/0/position/0: expected a number"},
         {"position out of range", scene(R"({"name": "a", "position": [0, 1e39]})"),
          "bad.json: /objects/0/position/1: expected a number of at most 1e6 in size"},
-        {"scale not a list", scene(R"({"name": "a", "scale": true})"), "bad.json: /objects/0/scale: expected an array of 2 or 3 numbers"},
+        {"scale not a list", scene(R"({"name": "a", "scale": true})"),
+         "bad.json: /objects/0/scale: expected an array of 2 or 3 numbers"},
         {"colour text", scene(R"({"name": "a", "sprite": {"colour": "#12345"}})"),
          R"(bad.json: /objects/0/sprite/colour: expected a colour "#rrggbb" or "#rrggbbaa")"},
         {"colour channel out of range", scene(R"({"name": "a", "sprite": {"colour": [1, 2, 0]}})"),
          "bad.json: /objects/0/sprite/colour/1: expected a value from 0 to 1"},
-        {"fractional order", scene(R"({"name": "a", "sprite": {"order": 1.5}})"), "bad.json: /objects/0/sprite/order: expected a whole number"},
-        {"negative size", scene(R"({"name": "a", "sprite": {"size": [-1, 1]}})"), "bad.json: /objects/0/sprite/size: expected sizes of 0 or more"},
+        {"fractional order", scene(R"({"name": "a", "sprite": {"order": 1.5}})"),
+         "bad.json: /objects/0/sprite/order: expected a whole number"},
+        {"negative size", scene(R"({"name": "a", "sprite": {"size": [-1, 1]}})"),
+         "bad.json: /objects/0/sprite/size: expected sizes of 0 or more"},
         {"sprite not in its collection", scene(R"({"name": "a", "sprite": {"collection": "cars", "name": "green"}})"),
          "bad.json: /objects/0/sprite/name: no sprite 'green' in collection 'cars'"},
-        {"sound without clip", scene(R"({"name": "a", "sound": {"loop": true}})"), R"(bad.json: /objects/0/sound: missing "clip")"},
+        {"sound without clip", scene(R"({"name": "a", "sound": {"loop": true}})"),
+         R"(bad.json: /objects/0/sound: missing "clip")"},
         {"flag not a boolean", scene(R"({"name": "a", "sound": {"clip": "pick", "loop": "yes"}})"),
          "bad.json: /objects/0/sound/loop: expected true or false"},
-        {"active not a flag", scene(R"({"name": "a", "active": 0})"), "bad.json: /objects/0/active: expected true or false"},
+        {"active not a flag", scene(R"({"name": "a", "active": 0})"),
+         "bad.json: /objects/0/active: expected true or false"},
         {"unknown particle preset", scene(R"({"name": "a", "particles": {"preset": "smoke"}})"),
          "bad.json: /objects/0/particles/preset: unknown particle preset 'smoke'"},
         {"camera size", R"({"camera": {"size": 0}, "objects": []})", "bad.json: /camera/size: expected a size above 0"},
@@ -219,7 +230,8 @@ TEST(SceneFile, FieldsLeftOutTakeTheirDefaults) {
     EXPECT_EQ(bare.rotation, (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(bare.scale, (engine::Vec3{1, 1, 1}));
     EXPECT_TRUE(bare.active);
-    EXPECT_FALSE(bare.sprite || bare.sound || bare.particles || bare.collider || bare.button || bare.image || bare.text);
+    EXPECT_FALSE(bare.sprite || bare.sound || bare.particles || bare.collider || bare.button || bare.image ||
+                 bare.text);
 
     const engine::ObjectData& full = data.objects[1];
     EXPECT_EQ(full.position, (engine::Vec3{1, 2, 0}));
@@ -249,7 +261,8 @@ TEST(SceneFile, TheSceneTableListsFilesByBuildIndex) {
         engine::loadSceneTable(std::string(TL_ENGINE_FIXTURES) + "/nowhere");
         ADD_FAILURE() << "read a scene table that is not there";
     } catch (const engine::SceneError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string(TL_ENGINE_FIXTURES) + "/nowhere/scenes.json: /: cannot open the file");
+        EXPECT_EQ(std::string(e.what()),
+                  std::string(TL_ENGINE_FIXTURES) + "/nowhere/scenes.json: /: cannot open the file");
     }
 }
 

@@ -38,8 +38,8 @@ TEST_F(SceneLoadTest, ALoadRequestedDuringAFrameTakesEffectAtItsEnd) {
     const Lines expected{
         "box pong @3",          // the rest of the frame ran
         "director destroy @3",  // then the old scene went
-        "box destroy @3",        "child destroy @3", "grandchild destroy @3",
-        "newcomer awake @3",    // and the new one was created and started before frame 4
+        "box destroy @3",      "child destroy @3", "grandchild destroy @3",
+        "newcomer awake @3",  // and the new one was created and started before frame 4
         "newcomer start @3",
     };
     EXPECT_EQ(journalLines(), expected);
@@ -69,7 +69,8 @@ TEST_F(SceneLoadTest, NothingOfTheOldSceneRunsInTheNewOne) {
 
 TEST_F(SceneLoadTest, PersistentObjectsStayWithTheirTweensAndAreNotStartedAgain) {
     Recorder& keeperRecorder = recorder("keeper");
-    keeperRecorder.tween(object("keeper"), engine::move({.y = 4}).time(2).ease(engine::Ease::Linear).onComplete("ping"));
+    keeperRecorder.tween(object("keeper"),
+                         engine::move({.y = 4}).time(2).ease(engine::Ease::Linear).onComplete("ping"));
     run(2);
     during([&] { keeperRecorder.loadScene(kNext); });
     run(1);
@@ -97,7 +98,8 @@ TEST_F(SceneLoadTest, ASceneThatCannotBeReadLeavesTheSceneAsItWas) {
     } catch (const engine::SceneError& e) {
         // The table's entry is at fault, not a file that is not there.
         EXPECT_EQ(std::string(e.what()), std::string(TL_ENGINE_FIXTURES) + "/scenes.json: /scenes/" +
-                                             std::to_string(kMissing) + ": names missing.json, which is not in the folder");
+                                             std::to_string(kMissing) +
+                                             ": names missing.json, which is not in the folder");
     }
     EXPECT_EQ(engine_->sceneIndex(), kStage);
     EXPECT_NE(engine_->tryFind("box"), nullptr);

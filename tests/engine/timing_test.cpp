@@ -29,8 +29,8 @@ struct DelayCase {
 
 TEST_F(TimingTest, ADelayedCallRunsOnTheFirstFrameAtOrAfterItsTime) {
     const DelayCase cases[] = {
-        {0.25, 1, 4}, {0.25, 0, 1}, {0.25, 0.1, 1}, {0.25, 0.3, 2},
-        {1.0 / 60, 1, 60}, {1.0 / 60, 0.5, 30}, {0.2, 1, 5}, {0.1, 0.3, 3},
+        {0.25, 1, 4},      {0.25, 0, 1},        {0.25, 0.1, 1}, {0.25, 0.3, 2},
+        {1.0 / 60, 1, 60}, {1.0 / 60, 0.5, 30}, {0.2, 1, 5},    {0.1, 0.3, 3},
     };
     for (const DelayCase& c : cases) {
         boot();
@@ -65,7 +65,8 @@ TEST_F(TimingTest, RepeatingCallsKeepTheirIntervalAndRunAtMostOncePerFrame) {
         journal().clear();
         recorder("box").invokeRepeating("pong", c.first, c.interval);
         run(12, c.dt);
-        EXPECT_EQ(framesOf("box", "pong"), c.frames) << c.first << " then every " << c.interval << " in frames of " << c.dt;
+        EXPECT_EQ(framesOf("box", "pong"), c.frames)
+            << c.first << " then every " << c.interval << " in frames of " << c.dt;
     }
 }
 
@@ -110,7 +111,8 @@ struct EndCase {
 
 TEST_F(TimingTest, CallsRoutinesAndCompletionsEndWithTheirBehaviourOrObject) {
     const EndCase cases[] = {
-        {"behaviour removed", [](engine::Engine& e, engine::GameObject& box) { e.removeBehaviour(*box.behaviour<Recorder>()); }},
+        {"behaviour removed",
+         [](engine::Engine& e, engine::GameObject& box) { e.removeBehaviour(*box.behaviour<Recorder>()); }},
         {"object destroyed", [](engine::Engine& e, engine::GameObject& box) { e.destroy(box); }},
     };
     for (const EndCase& c : cases) {

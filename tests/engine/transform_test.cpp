@@ -95,15 +95,35 @@ struct FollowCase {
 TEST_F(TransformTest, AChildMovesWithItsParent) {
     // "parent" at (2, 1), "child" at local (1, 0), "grandchild" at local (0, 1) under "child".
     const FollowCase cases[] = {
-        {"moved", [](GameObject& p) { p.setPosition({5, 5, 0}); }, {6, 5, 0}, {6, 6, 0}, 0},
-        {"turned", [](GameObject& p) { p.setLocalRotation({0, 0, 90}); }, {2, 2, 0}, {1, 2, 0}, 90},
-        {"scaled", [](GameObject& p) { p.setLocalScale({2, 2, 1}); }, {4, 1, 0}, {4, 3, 0}, 0},
+        {"moved",
+         [](GameObject& p) {
+             p.setPosition({5, 5, 0});
+         },
+         {6, 5, 0},
+         {6, 6, 0},
+         0},
+        {"turned",
+         [](GameObject& p) {
+             p.setLocalRotation({0, 0, 90});
+         },
+         {2, 2, 0},
+         {1, 2, 0},
+         90},
+        {"scaled",
+         [](GameObject& p) {
+             p.setLocalScale({2, 2, 1});
+         },
+         {4, 1, 0},
+         {4, 3, 0},
+         0},
         {"turned and scaled",
          [](GameObject& p) {
              p.setLocalRotation({0, 0, 90});
              p.setLocalScale({2, 2, 1});
          },
-         {2, 3, 0}, {0, 3, 0}, 90},
+         {2, 3, 0},
+         {0, 3, 0},
+         90},
     };
     for (const FollowCase& c : cases) {
         boot();
@@ -147,12 +167,24 @@ TEST_F(TransformTest, ObjectsAreFoundByTheirExactName) {
 
 // World placements are kept between reads; every way an object above moves must show below it.
 TEST_F(TransformTest, AKeptWorldPlacementFollowsEveryMoveAbove) {
-    const std::pair<const char*, std::function<void(GameObject& top, GameObject& middle)>> moves[] = {
-        {"top moved", [](GameObject& top, GameObject&) { top.setPosition({-3, 2, 1}); }},
+    const std::pair<const char*, std::function<void(GameObject & top, GameObject & middle)>> moves[] = {
+        {"top moved",
+         [](GameObject& top, GameObject&) {
+             top.setPosition({-3, 2, 1});
+         }},
         {"top turned", [](GameObject& top, GameObject&) { top.rotateZ(30); }},
-        {"top scaled in the world", [](GameObject& top, GameObject&) { top.setLossyScale({2, 0.5f, 1}); }},
-        {"middle turned in the world", [](GameObject&, GameObject& middle) { middle.setRotation({0, 0, -45}); }},
-        {"middle moved locally", [](GameObject&, GameObject& middle) { middle.setLocalPosition({1, -1, 0}); }},
+        {"top scaled in the world",
+         [](GameObject& top, GameObject&) {
+             top.setLossyScale({2, 0.5f, 1});
+         }},
+        {"middle turned in the world",
+         [](GameObject&, GameObject& middle) {
+             middle.setRotation({0, 0, -45});
+         }},
+        {"middle moved locally",
+         [](GameObject&, GameObject& middle) {
+             middle.setLocalPosition({1, -1, 0});
+         }},
         {"middle taken out", [](GameObject&, GameObject& middle) { middle.setParent(nullptr); }},
     };
     for (const auto& [what, move] : moves) {
@@ -169,7 +201,8 @@ TEST_F(TransformTest, AKeptWorldPlacementFollowsEveryMoveAbove) {
         GameObject& freshTop = engine_->createObject("freshTop");
         GameObject& freshMiddle = engine_->createObject("freshMiddle", middle.parent() ? &freshTop : nullptr);
         GameObject& freshBottom = engine_->createObject("freshBottom", &freshMiddle);
-        const std::pair<GameObject*, GameObject*> twins[] = {{&top, &freshTop}, {&middle, &freshMiddle}, {&bottom, &freshBottom}};
+        const std::pair<GameObject*, GameObject*> twins[] = {
+            {&top, &freshTop}, {&middle, &freshMiddle}, {&bottom, &freshBottom}};
         for (const auto& [kept, fresh] : twins) {
             fresh->setLocalPosition(kept->localPosition());
             fresh->setLocalRotation(kept->localRotation());
@@ -197,14 +230,15 @@ TEST_F(TransformTest, SortingForDrawingFollowsOrderThenWorldDepthThenCreation) {
     const GameObject* far = make("far", 1, 5);
     const GameObject* holder = make("holder", 1, 2);
     const GameObject* nearChild = make("nearChild", 1, -3, engine_->tryFind("holder"));  // world depth -1
-    const GameObject* twin = make("twin", 1, 2);                                           // same depth, made later
+    const GameObject* twin = make("twin", 1, 2);                                         // same depth, made later
     std::vector<const GameObject*> objects = {front, twin, nearChild, far, holder};
     engine_->sortForDrawing(objects);
     std::vector<std::string> names;
     for (const GameObject* o : objects) names.push_back(o->name());
     EXPECT_EQ(names, (std::vector<std::string>{"far", "holder", "twin", "nearChild", "front"}));
-    EXPECT_TRUE(std::is_sorted(objects.begin(), objects.end(),
-                               [](const GameObject* a, const GameObject* b) { return engine::Engine::drawsBefore(*a, *b); }));
+    EXPECT_TRUE(std::is_sorted(objects.begin(), objects.end(), [](const GameObject* a, const GameObject* b) {
+        return engine::Engine::drawsBefore(*a, *b);
+    }));
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ TEST_F(TweenTest, RotateTargetsMoreThanHalfATurnAwayComeOneTurnCloser) {
         {0, 1500, 570, 1140},
         {0, 170, 85, 170},
         {0, -170, -85, -170},
-        {0, 180, 90, 180},        // exactly half a turn stays as it is
-        {350, 10, 360, 370},      // the short way round, through 360
-        {-90, 0, 315, 360},       // the start angle is read from 0 to 360: 270
+        {0, 180, 90, 180},    // exactly half a turn stays as it is
+        {350, 10, 360, 370},  // the short way round, through 360
+        {-90, 0, 315, 360},   // the start angle is read from 0 to 360: 270
         {5, -15000, -7317.5f, -14640},
     };
     for (const RotateCase& c : cases) {
@@ -88,7 +88,7 @@ TEST_F(TweenTest, SpeedSetsThePassLengthFromTheDistance) {
         request(TweenRequest(c.request).onComplete("ping"));
         run(25);
         EXPECT_EQ(framesOf("box", "ping"), Frames{c.completionFrame}) << c.what;
-        const Vec3 end = isScale                                      ? box().localScale()
+        const Vec3 end = isScale                                       ? box().localScale()
                          : c.request.kind == engine::TweenKind::Rotate ? box().rotation()
                                                                        : box().position();
         EXPECT_EQ(end, c.end) << c.what;
@@ -107,14 +107,26 @@ TEST_F(TweenTest, LoopAndPingPongPasses) {
     // From x 0.3 to 0.1: 0.3 + (0.1 - 0.3) * 1 is not 0.1 in float, so an end written through the
     // curve shows.
     const PassCase cases[] = {
-        {"loop starts each pass again", Loop::Loop, Ease::Linear,
-         {0.25f, 0.2f, 0.15f, 0.1f, 0.25f, 0.2f, 0.15f, 0.1f, 0.25f}, {}},
-        {"pingPong goes there and back", Loop::PingPong, Ease::Linear,
-         {0.25f, 0.2f, 0.15f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.25f}, {}},
-        {"pingPong plays the pass reversed on the way back", Loop::PingPong, Ease::OutSine,
-         {0.2234633f, 0.1585786f, 0.1152241f, 0.1f, 0.1152241f, 0.1585786f, 0.2234633f, 0.3f, 0.2234633f}, {}},
-        {"no loop ends on the target", Loop::None, Ease::OutElastic,
-         {0.1176777f, 0.096875f, 0.0988951f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}, {5}},
+        {"loop starts each pass again",
+         Loop::Loop,
+         Ease::Linear,
+         {0.25f, 0.2f, 0.15f, 0.1f, 0.25f, 0.2f, 0.15f, 0.1f, 0.25f},
+         {}},
+        {"pingPong goes there and back",
+         Loop::PingPong,
+         Ease::Linear,
+         {0.25f, 0.2f, 0.15f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.25f},
+         {}},
+        {"pingPong plays the pass reversed on the way back",
+         Loop::PingPong,
+         Ease::OutSine,
+         {0.2234633f, 0.1585786f, 0.1152241f, 0.1f, 0.1152241f, 0.1585786f, 0.2234633f, 0.3f, 0.2234633f},
+         {}},
+        {"no loop ends on the target",
+         Loop::None,
+         Ease::OutElastic,
+         {0.1176777f, 0.096875f, 0.0988951f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+         {5}},
     };
     for (const PassCase& c : cases) {
         boot();
@@ -276,11 +288,20 @@ struct LateStartCase {
 
 TEST_F(TweenTest, ADelayedTweenReadsItsStartValuesWhenItStarts) {
     const LateStartCase cases[] = {
-        {"move", engine::move({.x = 5}), [](GameObject& o) { o.setPosition({3, 0, 0}); },
+        {"move", engine::move({.x = 5}),
+         [](GameObject& o) {
+             o.setPosition({3, 0, 0});
+         },
          [](const GameObject& o) { return o.position().x; }, 4, 5},
         {"rotate, with the rotate rule applied to the late start", engine::rotate({.z = 10}),
-         [](GameObject& o) { o.setRotation({0, 0, 350}); }, [](const GameObject& o) { return o.rotation().z; }, 360, 370},
-        {"scale", engine::scale({.x = 3}), [](GameObject& o) { o.setLocalScale({2, 1, 1}); },
+         [](GameObject& o) {
+             o.setRotation({0, 0, 350});
+         },
+         [](const GameObject& o) { return o.rotation().z; }, 360, 370},
+        {"scale", engine::scale({.x = 3}),
+         [](GameObject& o) {
+             o.setLocalScale({2, 1, 1});
+         },
          [](const GameObject& o) { return o.localScale().x; }, 2.5f, 3},
     };
     for (const LateStartCase& c : cases) {

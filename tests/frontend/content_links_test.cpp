@@ -132,8 +132,8 @@ TEST_F(ContentLinks, ASoundIsPlayedOnlyWhereItResolvesInsideTheContent) {
     };
     const Case cases[] = {
         {"in", 1, ""},
-        {"out", 0, "tinkerlane: warning: sound " + content() + "/sounds/out.wav cannot be played (" +
-                       leadsOut("beep.wav") + ")"},
+        {"out", 0,
+         "tinkerlane: warning: sound " + content() + "/sounds/out.wav cannot be played (" + leadsOut("beep.wav") + ")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
@@ -171,8 +171,10 @@ TEST_F(ContentLinks, AFontLinkedOutIsPassedOverUnlessItLeadsToTheNextFoldersCopy
         SCOPED_TRACE(c.what);
         const fs::path font = root_ / "content/fonts/DejaVuSans.ttf";
         fs::remove(font);
-        if (c.to.starts_with("/")) fs::create_symlink(c.to, font);
-        else link("fonts/DejaVuSans.ttf", c.to);
+        if (c.to.starts_with("/"))
+            fs::create_symlink(c.to, font);
+        else
+            link("fonts/DejaVuSans.ttf", c.to);
         testing::internal::CaptureStderr();
         {
             Fonts fonts({content() + "/fonts", shipped});

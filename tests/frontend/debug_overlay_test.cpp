@@ -119,8 +119,9 @@ TEST(DebugOverlay, ItsPanelIsAsWideAsItsWidestLine) {
     debugOverlay.toggle();
     const float size = 720.0f / 40, margin = size / 2;
     const auto dimmed = [&](int x, int y) { return pictures.pixel(x, y) != frontend_test::kBackground; };
-    const std::string shortLabel = "software", longLabel =
-        "accelerated (opengl on llvmpipe (LLVM 15.0.6, 256 bits); asked for by --renderer accelerated)";
+    const std::string
+        shortLabel = "software",
+        longLabel = "accelerated (opengl on llvmpipe (LLVM 15.0.6, 256 bits); asked for by --renderer accelerated)";
     for (const std::string& label : {shortLabel, longLabel}) {
         SCOPED_TRACE(label);
         debugOverlay.setRenderer(label);

@@ -21,7 +21,9 @@ struct Frame {
 // art ahead and the wait, which belong to the next interval.
 struct WindowLoop {
     FrameStats stats{fakeNow, &now};
-    WindowLoop() { stats.setMallocCounter([] { return allocations; }); }
+    WindowLoop() {
+        stats.setMallocCounter([] { return allocations; });
+    }
 
     void play(const Frame& f, int scene, double gameTime) {
         pass(f.eventsMs), stats.mark(FramePhase::Events);

@@ -29,8 +29,8 @@ TEST(FixedStep, GameTimeFollowsRealTimeAtAnyFrameRate) {
         double frameSeconds;
         int frames, steps;
     };
-    for (const Case c : {Case{1.0 / 60, 600, 600}, Case{1.0 / 30, 300, 600}, Case{1.0 / 144, 1440, 600},
-                         Case{1.0 / 59, 590, 600}}) {
+    for (const Case c :
+         {Case{1.0 / 60, 600, 600}, Case{1.0 / 30, 300, 600}, Case{1.0 / 144, 1440, 600}, Case{1.0 / 59, 590, 600}}) {
         FixedStep clock;
         EXPECT_EQ(stepsOver(clock, c.frameSeconds, c.frames), c.steps) << c.frameSeconds;
     }
@@ -55,11 +55,11 @@ TEST(Lifecycle, AwayWhileMinimisedHiddenOrInTheBackground) {
     Lifecycle life;
     EXPECT_FALSE(life.away());
     const std::pair<SDL_Event, bool> sequence[] = {
-        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), true},  {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true},
-        {windowEvent(SDL_WINDOWEVENT_RESTORED), false},  {appEvent(SDL_APP_WILLENTERBACKGROUND), true},
-        {appEvent(SDL_APP_DIDENTERFOREGROUND), false},   {windowEvent(SDL_WINDOWEVENT_HIDDEN), true},
-        {windowEvent(SDL_WINDOWEVENT_SHOWN), false},     {windowEvent(SDL_WINDOWEVENT_MINIMIZED), true},
-        {appEvent(SDL_APP_DIDENTERBACKGROUND), true},    {windowEvent(SDL_WINDOWEVENT_RESTORED), true},
+        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), true}, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true},
+        {windowEvent(SDL_WINDOWEVENT_RESTORED), false}, {appEvent(SDL_APP_WILLENTERBACKGROUND), true},
+        {appEvent(SDL_APP_DIDENTERFOREGROUND), false},  {windowEvent(SDL_WINDOWEVENT_HIDDEN), true},
+        {windowEvent(SDL_WINDOWEVENT_SHOWN), false},    {windowEvent(SDL_WINDOWEVENT_MINIMIZED), true},
+        {appEvent(SDL_APP_DIDENTERBACKGROUND), true},   {windowEvent(SDL_WINDOWEVENT_RESTORED), true},
         {appEvent(SDL_APP_WILLENTERFOREGROUND), false},
     };
     int i = 0;

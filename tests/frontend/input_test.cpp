@@ -55,16 +55,16 @@ TEST(PointerInput, MouseAndTouchGiveTheSamePointer) {
     };
     const Case cases[] = {
         {geometry(1280, 720, 1280, 720), 300, 200, {300, 200}},
-        {geometry(1280, 720, 2560, 1440), 300, 200, {600, 400}},  // high-DPI: two pixels a point
+        {geometry(1280, 720, 2560, 1440), 300, 200, {600, 400}},   // high-DPI: two pixels a point
         {geometry(1000, 1000, 1000, 1000), 500, 500, {500, 282}},  // below a 218-pixel bar
-        {geometry(960, 400, 1920, 800), 480, 200, {711, 400}},    // 249-pixel bars left and right
+        {geometry(960, 400, 1920, 800), 480, 200, {711, 400}},     // 249-pixel bars left and right
     };
     for (const Case& c : cases) {
         PointerInput mouseInput, touchInput;
         const auto mouse = mouseInput.read(mouseButton(SDL_MOUSEBUTTONDOWN, c.x, c.y), c.window);
-        const auto touch = touchInput.read(
-            finger(SDL_FINGERDOWN, static_cast<float>(c.x) / c.window.points.x, static_cast<float>(c.y) / c.window.points.y),
-            c.window);
+        const auto touch = touchInput.read(finger(SDL_FINGERDOWN, static_cast<float>(c.x) / c.window.points.x,
+                                                  static_cast<float>(c.y) / c.window.points.y),
+                                           c.window);
         ASSERT_TRUE(mouse && touch);
         EXPECT_EQ(mouse->action, PointerAction::Press);
         EXPECT_EQ(touch->action, PointerAction::Press);

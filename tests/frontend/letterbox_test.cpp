@@ -19,15 +19,14 @@ TEST(Letterbox, FitsTheLargestCentredViewOfTheAspect) {
         ViewRect view;
     };
     const Case cases[] = {
-        {1280, 720, {0, 0, 1280, 720}},    // exact
+        {1280, 720, {0, 0, 1280, 720}},     // exact
         {1000, 1000, {0, 218, 1000, 563}},  // bars above and below
-        {1920, 800, {249, 0, 1422, 800}},  // bars left and right
-        {2560, 1440, {0, 0, 2560, 1440}},  // high-DPI output of a 1280x720 window
+        {1920, 800, {249, 0, 1422, 800}},   // bars left and right
+        {2560, 1440, {0, 0, 2560, 1440}},   // high-DPI output of a 1280x720 window
         {1, 1, {0, 0, 1, 1}},
         {0, 720, {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(letterbox(c.width, c.height, k16by9), c.view) << c.width << "x" << c.height;
+    for (const Case& c : cases) EXPECT_EQ(letterbox(c.width, c.height, k16by9), c.view) << c.width << "x" << c.height;
 }
 
 TEST(Letterbox, WindowPixelsMapToTheWorldThroughTheView) {
@@ -48,8 +47,8 @@ TEST(Letterbox, WindowPixelsMapToTheWorldThroughTheView) {
     for (const Case& c : cases) {
         const ViewRect view = letterbox(c.width, c.height, k16by9);
         const engine::Vec2 inView = windowToView(view, c.windowPixel);
-        const engine::Vec3 world = camera.screenToWorld({inView.x, inView.y, 0},
-                                                        {static_cast<float>(view.w), static_cast<float>(view.h)});
+        const engine::Vec3 world =
+            camera.screenToWorld({inView.x, inView.y, 0}, {static_cast<float>(view.w), static_cast<float>(view.h)});
         EXPECT_NEAR(world.x, c.world.x, 0.02f) << c.width << "x" << c.height << " at " << c.windowPixel.x;
         EXPECT_NEAR(world.y, c.world.y, 0.02f) << c.width << "x" << c.height << " at " << c.windowPixel.y;
     }

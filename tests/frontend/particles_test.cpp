@@ -114,8 +114,10 @@ TEST(Particles, SprayIsDrawnInItsSpriteColour) {
             const std::uint32_t p = pictures.pixel(x, y);
             if (p == frontend_test::kBackground) continue;
             const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-            if (r > 150 && g < 90 && b < 110) ++red;
-            else if (g > r + 40 || b > r + 60) ++otherHue;
+            if (r > 150 && g < 90 && b < 110)
+                ++red;
+            else if (g > r + 40 || b > r + 60)
+                ++otherHue;
         }
     EXPECT_GT(red, 50);
     EXPECT_LT(otherHue, red / 4);

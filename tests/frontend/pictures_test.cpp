@@ -24,8 +24,8 @@ constexpr std::uint32_t kMagenta = 0xffff00ff;
 // The pixel of the picture where a world point lands, through the letterboxed view.
 std::pair<int, int> pixelOf(const Pictures& pictures, const engine::Engine& engine, engine::Vec2 world) {
     const ViewRect view = letterbox(pictures.width(), pictures.height(), engine.camera().aspect);
-    const engine::Vec2 p = engine.camera().worldToScreen({world.x, world.y, 0},
-                                                         {static_cast<float>(view.w), static_cast<float>(view.h)});
+    const engine::Vec2 p =
+        engine.camera().worldToScreen({world.x, world.y, 0}, {static_cast<float>(view.w), static_cast<float>(view.h)});
     return {view.x + static_cast<int>(p.x), view.y + static_cast<int>(p.y)};
 }
 
@@ -43,13 +43,13 @@ TEST(Pictures, ASpriteLandsWhereTheCameraPutsItInAnyPictureSize) {
         int width, height;
         bool bars;
     };
-    for (const Size size : {Size{1280, 720, false}, Size{640, 360, false}, Size{1000, 1000, true}, Size{1920, 800, true},
-                            Size{333, 187, false}}) {
+    for (const Size size : {Size{1280, 720, false}, Size{640, 360, false}, Size{1000, 1000, true},
+                            Size{1920, 800, true}, Size{333, 187, false}}) {
         Pictures pictures(size.width, size.height, kFixtureContent);
         pictures.draw(scene.engine);
         const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
         EXPECT_EQ(at(pictures, scene.engine, {2, 1}), kRed) << where;
-        EXPECT_EQ(at(pictures, scene.engine, {2.4f, 1.4f}), kRed) << where;   // inside, near a corner
+        EXPECT_EQ(at(pictures, scene.engine, {2.4f, 1.4f}), kRed) << where;      // inside, near a corner
         EXPECT_EQ(at(pictures, scene.engine, {2.7f, 1}), kBackground) << where;  // right of it
         EXPECT_EQ(at(pictures, scene.engine, {2, 0.3f}), kBackground) << where;  // below it
         EXPECT_EQ(pictures.pixel(0, 0), size.bars ? kBlack : kBackground) << where;
@@ -133,10 +133,8 @@ TEST(Pictures, OrderDecidesOverlapThenDepth) {
         std::uint32_t seen;
     };
     const Case cases[] = {
-        {1, 0, 0, 0, kRed},
-        {0, 1, 0, 0, kBlue},
-        {2, 1, 5, -5, kRed},   // order wins over depth
-        {0, 0, -1, 1, kRed},   // same order: nearer the camera (smaller depth) on top
+        {1, 0, 0, 0, kRed},   {0, 1, 0, 0, kBlue}, {2, 1, 5, -5, kRed},  // order wins over depth
+        {0, 0, -1, 1, kRed},  // same order: nearer the camera (smaller depth) on top
         {0, 0, 1, -1, kBlue},
     };
     for (const Case& c : cases) {
@@ -193,7 +191,8 @@ TEST(Pictures, MissingOrBrokenArtShowsThePlaceholderAndWarnsOncePerFile) {
     pictures.draw(scene.engine);
     const std::string warnings = testing::internal::GetCapturedStderr();
 
-    for (const engine::Vec2 centre : {engine::Vec2{-4, 0}, engine::Vec2{0, 0}, engine::Vec2{4, 0}, engine::Vec2{0, 3}}) {
+    for (const engine::Vec2 centre :
+         {engine::Vec2{-4, 0}, engine::Vec2{0, 0}, engine::Vec2{4, 0}, engine::Vec2{0, 3}}) {
         bool magenta = false;
         for (float dx = -0.45f; dx < 0.5f; dx += 0.1f) {
             const std::uint32_t p = at(pictures, scene.engine, {centre.x + dx, centre.y + 0.2f});
@@ -337,7 +336,7 @@ TEST(Pictures, OverlaysDrawOverTheViewInOverlayUnits) {
     pictures.addOverlay(overlay);
     pictures.draw(scene.engine);
     EXPECT_EQ(pictures.pixel(100, 75), kRed);
-    EXPECT_EQ(pictures.pixel(52, 75), kRed);      // the straight left edge
+    EXPECT_EQ(pictures.pixel(52, 75), kRed);  // the straight left edge
     EXPECT_EQ(pictures.pixel(45, 75), kBackground);
     EXPECT_EQ(pictures.pixel(51, 51), kBackground);  // the rounded corner
 }

@@ -28,8 +28,10 @@ TEST(RasterWorker, RastersComeBackInTheOrderAskedAsTheyAreDrawnAtOnce) {
         EXPECT_EQ(done->size, size);
         const Raster atOnce = rasteriseSvg(path, size.width, size.height);
         ASSERT_EQ(done->raster.image.has_value(), atOnce.image.has_value()) << path;
-        if (atOnce.image) EXPECT_EQ(done->raster.image->pixels, atOnce.image->pixels) << path;
-        else EXPECT_FALSE(done->raster.error.empty()) << path;
+        if (atOnce.image)
+            EXPECT_EQ(done->raster.image->pixels, atOnce.image->pixels) << path;
+        else
+            EXPECT_FALSE(done->raster.error.empty()) << path;
     }
     EXPECT_FALSE(worker.take(later()));
 }

@@ -30,9 +30,12 @@ std::vector<int> coverAtMiddle(const RoundedRows& shape, int top, int bottom, fl
 // left out shows what is under it. Large radii (a 2560x1440 window's ad button) take rows taller
 // than a pixel, fractional scales put their edges between pixels.
 TEST(RoundedRows, CoverEachPixelRowOfTheRectangleOnce) {
-    const Case cases[] = {{0, 0, 100, 40, 0},         {10.5f, 3.25f, 90.75f, 43.5f, 6.5f},
-                          {100, 100, 620, 260, 80},   {930.2f, 1010.7f, 1489.9f, 1139.3f, 64.3f},
-                          {0, 0, 300, 200, 150},      {5, 5, 45.4f, 25.6f, 10.3f},
+    const Case cases[] = {{0, 0, 100, 40, 0},
+                          {10.5f, 3.25f, 90.75f, 43.5f, 6.5f},
+                          {100, 100, 620, 260, 80},
+                          {930.2f, 1010.7f, 1489.9f, 1139.3f, 64.3f},
+                          {0, 0, 300, 200, 150},
+                          {5, 5, 45.4f, 25.6f, 10.3f},
                           {524.2f, 285.1f, 754.6f, 515.5f, 115.2f}};  // a circle, as the paused mark's disc
     for (const Case& c : cases) {
         const RoundedRows shape(c.x0, c.y0, c.x1, c.y1, c.radius);

@@ -45,9 +45,15 @@ TEST(OverlayButton, LooksPressedWhileHeldOnItAndTapsOnARelease) {
     for (const ButtonStep& s : steps) {
         bool tapped = false;
         switch (s.act) {
-        case Act::Press: EXPECT_EQ(button.press(s.at), s.pressed) << s.what; break;
-        case Act::Drag: button.drag(s.at); break;
-        case Act::Release: tapped = button.release(s.at); break;
+            case Act::Press:
+                EXPECT_EQ(button.press(s.at), s.pressed) << s.what;
+                break;
+            case Act::Drag:
+                button.drag(s.at);
+                break;
+            case Act::Release:
+                tapped = button.release(s.at);
+                break;
         }
         EXPECT_EQ(button.pressed(), s.pressed) << s.what;
         EXPECT_EQ(tapped, s.tapped) << s.what;

@@ -1,6 +1,6 @@
 // The monkey repeats exactly from its seed and makes every kind of gesture, off screen too; its
-// recorded play replays to the same trace; a monkey round ends with the autoplay finishing the game; the soak reports its playthroughs and
-// finds every load leaving the scene's own objects.
+// recorded play replays to the same trace; a monkey round ends with the autoplay finishing the game; the soak reports
+// its playthroughs and finds every load leaving the scene's own objects.
 
 #include <fstream>
 #include <sstream>
@@ -83,7 +83,8 @@ TEST(Monkey, ARecordingOfItsPlayReplaysToTheSameTrace) {
         replay.input = options.record;
         replay.trace = (dir / "replay.jsonl").string();
         EXPECT_EQ(testsupport::runHeadless(replay).exitCode, 0) << "seed " << seed;
-        EXPECT_TRUE(readAll(options.trace) == readAll(replay.trace)) << "seed " << seed << ": the replay's trace differs";
+        EXPECT_TRUE(readAll(options.trace) == readAll(replay.trace))
+            << "seed " << seed << ": the replay's trace differs";
     }
 }
 

@@ -129,7 +129,8 @@ void Monkey::rest(int frames) {
 engine::Vec2 Monkey::target(const engine::Engine& engine) {
     if (extraAreas_ && between(0, 1) == 0) {
         const std::vector<MonkeyArea> areas = extraAreas_(engine);
-        if (!areas.empty()) return within(areas[static_cast<std::size_t>(between(0, static_cast<int>(areas.size()) - 1))]);
+        if (!areas.empty())
+            return within(areas[static_cast<std::size_t>(between(0, static_cast<int>(areas.size()) - 1))]);
     }
     std::vector<const engine::GameObject*> takers;
     for (const auto& object : engine.objects())

@@ -89,9 +89,15 @@ void WindowInput::now() {
     }
     if (between(1, kOneIn) != 1) return;
     switch (between(0, 5)) {
-        case 0: key(SDLK_ESCAPE); break;  // the pause card, or a full-screen ad's close
-        case 1: key(SDLK_m); break;
-        case 2: key(SDLK_F1); break;
+        case 0:
+            key(SDLK_ESCAPE);
+            break;  // the pause card, or a full-screen ad's close
+        case 1:
+            key(SDLK_m);
+            break;
+        case 2:
+            key(SDLK_F1);
+            break;
         case 3:
             if (secondFinger_) break;
             secondFinger_ = true;

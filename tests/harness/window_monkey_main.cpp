@@ -31,11 +31,8 @@ void readSize(const std::string& text, int& width, int& height) {
 int main(int argc, char** argv) {
     harness::WindowMonkeySettings settings;
     try {
-        const harness::Arguments args(argc, argv,
-                                      {{"--seed", "1"},
-                                       {"--events", "3000"},
-                                       {"--events-per-round", "300"},
-                                       {"--size", "640x360"}});
+        const harness::Arguments args(
+            argc, argv, {{"--seed", "1"}, {"--events", "3000"}, {"--events-per-round", "300"}, {"--size", "640x360"}});
         settings.seed = args.whole("--seed");
         settings.events = args.whole("--events");
         settings.eventsPerRound = args.whole("--events-per-round");
@@ -53,7 +50,8 @@ int main(int argc, char** argv) {
     std::printf(
         "window_monkey: seed %llu: %llu pointer events (%llu taps, %llu mashes, %llu drags, %llu holds, %llu off "
         "screen) as %llu SDL events (%llu clicks, %llu touches, %llu keys, %llu second fingers, %llu focus losses, "
-        "%llu minimises), %d rounds, %llu window frames, %.0f s of game time, %d store pages, %.1f s wall, RSS %.1f MB\n",
+        "%llu minimises), %d rounds, %llu window frames, %.0f s of game time, %d store pages, %.1f s wall, RSS %.1f "
+        "MB\n",
         static_cast<unsigned long long>(settings.seed), static_cast<unsigned long long>(c.events),
         static_cast<unsigned long long>(c.taps), static_cast<unsigned long long>(c.mashes),
         static_cast<unsigned long long>(c.drags), static_cast<unsigned long long>(c.holds),

@@ -36,8 +36,12 @@ std::vector<MonkeyArea> overlayAreas(const engine::Engine& engine) {
     };
     const frontend::PauseCard::Layout card = frontend::PauseCard::layout(view);
     const app::AdOverlay::Layout ad = app::AdOverlay::layout(view);
-    std::vector<MonkeyArea> areas{inPixels(frontend::SpeakerButton::tapArea(view)), inPixels(card.resume),
-                                  inPixels(card.quit), inPixels(ad.banner), inPixels(ad.card), inPixels(ad.button)};
+    std::vector<MonkeyArea> areas{inPixels(frontend::SpeakerButton::tapArea(view)),
+                                  inPixels(card.resume),
+                                  inPixels(card.quit),
+                                  inPixels(ad.banner),
+                                  inPixels(ad.card),
+                                  inPixels(ad.button)};
     // The native ad panel is the scene's own: its sprite, whose canvas elements have no collider.
     for (const auto& object : engine.objects())
         if (object->name() == "nativePanel" && object->activeInHierarchy() && !object->dying()) {
@@ -81,10 +85,17 @@ public:
         ++report_.windowFrames;
         report_.gameSeconds = engine_.now();
         switch (phase_) {
-            case Phase::NextRound: startRound(); break;
-            case Phase::Monkey: playMonkey(realDt); break;
-            case Phase::Takeover: takeOver(); break;
-            case Phase::Done: break;
+            case Phase::NextRound:
+                startRound();
+                break;
+            case Phase::Monkey:
+                playMonkey(realDt);
+                break;
+            case Phase::Takeover:
+                takeOver();
+                break;
+            case Phase::Done:
+                break;
         }
     }
     bool takingOver() const { return phase_ == Phase::Takeover; }
@@ -193,7 +204,8 @@ WindowMonkeyReport runWindowMonkey(const WindowMonkeySettings& settings) {
         driver.stop = [&] { return rounds.done(); };
         report.exitCode = app::runWindowedBy(game, driver);
         if (report.exitCode == 0 && !rounds.done())
-            report.failure = "the window closed in round " + std::to_string(report.rounds) + ", before the monkey was done";
+            report.failure =
+                "the window closed in round " + std::to_string(report.rounds) + ", before the monkey was done";
         report.gameSeconds = game.engine().now();
     } catch (const std::exception& e) {
         report.failure = "round " + std::to_string(report.rounds) + ": " + e.what();

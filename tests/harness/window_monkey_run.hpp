@@ -17,7 +17,7 @@ struct WindowMonkeySettings {
     std::uint64_t seed = 1;
     std::uint64_t events = 3000;  // the monkey's pointer events in all
     std::uint64_t eventsPerRound = 300;
-    int width = 640, height = 360;  // window points
+    int width = 640, height = 360;    // window points
     int takeoverStepsPerFrame = 120;  // the autoplay's frames of game time for each window frame
 };
 
@@ -27,7 +27,7 @@ struct WindowMonkeyReport {
     int rounds = 0;
     std::uint64_t windowFrames = 0;
     double gameSeconds = 0;
-    int urlsOpened = 0;  // by the rate star, held
+    int urlsOpened = 0;   // by the rate star, held
     int exitCode = 0;     // the window's
     std::string failure;  // the first fault; empty when every takeover finished the game
 };

@@ -133,7 +133,8 @@ TEST(BodyPartsStationTest, TheFirstFrameHidesEveryHintAndTheSecondHook) {
     testsupport::TempDir dir;
     BodyPartsStation station(dir);
     station.game().frame();
-    for (const char* name : {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "hand7", "hand8", "hand9", "hand10", "tyreGlow", "hook2"})
+    for (const char* name : {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "hand7", "hand8", "hand9", "hand10",
+                             "tyreGlow", "hook2"})
         EXPECT_EQ(station.object(name).sprite->colour.a, 0) << name;
     EXPECT_EQ(station.object("hook1").sprite->colour.a, 1);
 }
@@ -329,7 +330,8 @@ TEST(BodyPartsStationTest, APressOnAChoiceLetGoAnywhereChoosesItOnce) {
         BodyPartsStation station(dir);
         station.fitParts();
         ASSERT_TRUE(station.runUntil([&] { return station.tyresEnabled(); }, 10));
-        const Vec3 from = c.pressedChoice ? app::autoplay::tapPoint(station.object(choiceName(*c.pressedChoice).c_str())) : floor;
+        const Vec3 from =
+            c.pressedChoice ? app::autoplay::tapPoint(station.object(choiceName(*c.pressedChoice).c_str())) : floor;
         station.pressAndDrag(from, c.releasedAt);
         station.game().runFor(1);
         const testsupport::Trace trace = station.game().finish();

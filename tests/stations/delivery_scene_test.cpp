@@ -66,7 +66,6 @@ struct ColourCase {
 // Named in test listings by what it is, not by its bytes.
 void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
 
-
 class CarColourTest : public DeliveryTest, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(CarColourTest, TheLastTrueFlagInOrderPaintsTheCar) {

@@ -21,16 +21,16 @@ struct PauseCase {
 // Named in test listings by what it is, not by its bytes.
 void PrintTo(const PauseCase& c, std::ostream* out) { *out << c.name; }
 
-
 class LoadingPauseTest : public ::testing::TestWithParam<PauseCase> {};
 
 TEST_P(LoadingPauseTest, AsksForTheInterstitialThenLoadsSceneTwoSevenSecondsLater) {
     testsupport::TempDir dir;
     app::Options options = testsupport::headlessOptions(dir);
     options.adFill = GetParam().adFill;
-    options.scenes = testsupport::stageScenes(dir, {testsupport::contentScene("main_menu.json"),
-                                                    testsupport::contentScene("loading.json"), testsupport::standInScene()})
-                         .string();
+    options.scenes =
+        testsupport::stageScenes(dir, {testsupport::contentScene("main_menu.json"),
+                                       testsupport::contentScene("loading.json"), testsupport::standInScene()})
+            .string();
     HeadlessGame game(options);
     game.runUntil(4.2);
     game.tap("playButton");

@@ -34,7 +34,7 @@ struct Arrival {
 };
 
 const Arrival kArrivals[] = {
-    {"title", 0, 1, "titleSound", 0}, {"car", 1, 2, "car_skid", 1},    {"man", 2, 3, "manArrival", 2},
+    {"title", 0, 1, "titleSound", 0}, {"car", 1, 2, "car_skid", 1},       {"man", 2, 3, "manArrival", 2},
     {"playButton", 3, 4, nullptr, 0}, {"rateusButton", 3, 4, nullptr, 0},
 };
 
@@ -59,7 +59,8 @@ TEST_F(MainMenuTest, TitleShowRunsTitleCarDriverThenButtons) {
         const auto sound = trace.first("sound.play", {{"object", a.sound}});
         ASSERT_TRUE(sound) << a.sound;
         expectAround((*sound)["t"], a.from, a.link, std::string(a.sound) + " plays");
-        EXPECT_LE((*start)["frame"].get<int>() - (*sound)["frame"].get<int>(), 1) << a.sound << " plays as the move starts";
+        EXPECT_LE((*start)["frame"].get<int>() - (*sound)["frame"].get<int>(), 1)
+            << a.sound << " plays as the move starts";
     }
     const auto squeeze = trace.first("tween.start", {{"object", "man"}, {"kind", "scale"}});
     ASSERT_TRUE(squeeze);
@@ -98,7 +99,8 @@ TEST_F(MainMenuTest, EverythingComesInFromOffScreenAndRestsApart) {
     EXPECT_FLOAT_EQ(e.find("man").position().x, -2.331899f);
     EXPECT_FLOAT_EQ(e.find("playButton").position().y, -0.4165013f);
     EXPECT_FLOAT_EQ(e.find("rateusButton").position().x, 1.55f);
-    for (const Arrival& a : kArrivals) EXPECT_TRUE(inView(e.find(a.object).rendererBounds())) << a.object << " rests in view";
+    for (const Arrival& a : kArrivals)
+        EXPECT_TRUE(inView(e.find(a.object).rendererBounds())) << a.object << " rests in view";
     // The buttons must stay clear of each other and of the pictures, or one covers the other's taps.
     for (const char* button : {"playButton", "rateusButton"})
         for (const Arrival& a : kArrivals) {

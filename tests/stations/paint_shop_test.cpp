@@ -259,7 +259,7 @@ TEST_F(PaintShopTest, APickWhileASprayIsOnItsWayLeavesThePipeOneDrag) {
     game_->runUntil(firstPress + 4 + 2.5 + 0.1);  // the first painting's palette
     game_->tap("colorBlack");
     game_->runFor(0.5);
-    game_->tap("pipe");  // black is on its way
+    game_->tap("pipe");                            // black is on its way
     game_->runUntil(secondPress + 4 + 2.5 + 0.1);  // the second painting's palette
     ASSERT_TRUE(object("colorBlue").button->enabled);
     ASSERT_EQ(pipeDrags(), 1);

@@ -80,9 +80,8 @@ float gapPixels(const engine::Engine& engine, const engine::Bounds& a, const eng
 }
 
 bool everyButtonOn(const engine::Engine& engine) {
-    return std::all_of(engine.objects().begin(), engine.objects().end(), [](const auto& o) {
-        return !o->button || o->persistent() || o->button->enabled;
-    });
+    return std::all_of(engine.objects().begin(), engine.objects().end(),
+                       [](const auto& o) { return !o->button || o->persistent() || o->button->enabled; });
 }
 
 // Measured where the buttons rest, once a child can tap them, with the panel filled by an ad.
@@ -104,7 +103,8 @@ TEST(TapAreasTest, TheNativeAdPanelStandsWellAwayFromEveryButtonAndInView) {
         ASSERT_EQ(e.sceneIndex(), index) << files[index];
         ASSERT_TRUE(everyButtonOn(e) && e.find("nativePanel").activeSelf()) << files[index];
         const engine::Bounds panel = e.find("nativePanel").rendererBounds();
-        EXPECT_TRUE(testsupport::contains(testsupport::view(e), panel)) << files[index] << ": the panel leaves the view";
+        EXPECT_TRUE(testsupport::contains(testsupport::view(e), panel))
+            << files[index] << ": the panel leaves the view";
         for (const auto& owned : e.objects()) {
             if (!owned->button || owned->persistent()) continue;
             EXPECT_GE(gapPixels(e, panel, testsupport::tapArea(*owned)), kLeastGapPixels)

@@ -44,7 +44,8 @@ public:
     const std::vector<nlohmann::json>& events() const { return events_; }
     // Events of kind `ev` whose fields include every member of `fields`, e.g. {{"object", "car"}}.
     std::vector<nlohmann::json> all(std::string_view ev, const nlohmann::json& fields = nlohmann::json::object()) const;
-    std::optional<nlohmann::json> first(std::string_view ev, const nlohmann::json& fields = nlohmann::json::object()) const;
+    std::optional<nlohmann::json> first(std::string_view ev,
+                                        const nlohmann::json& fields = nlohmann::json::object()) const;
     // Game times ("t") of those events.
     std::vector<double> times(std::string_view ev, const nlohmann::json& fields = nlohmann::json::object()) const;
 
@@ -72,8 +73,8 @@ public:
     app::Game& game() { return *game_; }
     engine::Engine& engine() { return game_->engine(); }
 
-    void frame();                 // one frame (none passes in game time while an ad covers the game)
-    void runUntil(double t);      // frames until game time reaches t
+    void frame();             // one frame (none passes in game time while an ad covers the game)
+    void runUntil(double t);  // frames until game time reaches t
     void runFor(double seconds);
     // A player's tap on the named object: press over the middle of it, hold still a few frames,
     // release there. Returns after the release frame.

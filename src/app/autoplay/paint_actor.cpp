@@ -34,7 +34,8 @@ const drag::Drag1* pipeDrag(const engine::GameObject& pipe) {
 }  // namespace
 
 std::optional<Gesture> PaintActor::act(const Context& context) {
-    if (context.engine.sceneIndex() != flow::scenes::kPaintShop || !context.engine.tryFind("Paint")) return std::nullopt;
+    if (context.engine.sceneIndex() != flow::scenes::kPaintShop || !context.engine.tryFind("Paint"))
+        return std::nullopt;
     // The station is this actor's alone: the others would tap next before the pipe is pressed.
     watchPalette(context);
     std::optional<Gesture> gesture = pressPipe(context);

@@ -29,8 +29,8 @@ private:
     std::optional<double> nextSettledSince_;       // when the next button last stopped springing
     std::optional<engine::BehaviourId> pipeDrag_;  // the pipe drag last seen, and since when
     double pipeSince_ = 0;
-    bool pressed_ = false;     // since the drag came or the last pick, whoever made it
-    bool paletteOn_ = false;   // a colour was tappable on the last look
+    bool pressed_ = false;    // since the drag came or the last pick, whoever made it
+    bool paletteOn_ = false;  // a colour was tappable on the last look
 };
 
 }  // namespace app::autoplay
