@@ -327,7 +327,7 @@ public:
         out << "\nns per tween                   engine   plain  tweeny tweeny1  engine/plain  engine/tweeny"
                "  engine/tweeny1  in turn\n";
         for (const auto& [args, times] : nanoseconds_) {
-            const auto at = [&times](const char* name) {
+            const auto at = [&times = times](const char* name) {
                 const auto found = times.find(name);
                 return found == times.end() ? 0.0 : found->second;
             };

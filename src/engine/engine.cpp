@@ -101,7 +101,7 @@ std::string Engine::sceneFile(int index) const {
         throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes",
                          "no scene with build index " + std::to_string(index));
     const std::string& name = sceneTable_[static_cast<std::size_t>(index)];
-    const std::string file = config_.scenesFolder + "/" + name;
+    std::string file = config_.scenesFolder + "/" + name;
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error)  // the entry is at fault, not a file
         throw SceneError(config_.scenesFolder + "/scenes.json", "/scenes/" + std::to_string(index),

@@ -38,7 +38,7 @@ std::string unusable(const std::vector<std::string>& files, std::size_t at) {
     TTF_Font* font = TTF_OpenFont(file.c_str(), kTrialPixelSize);
     if (!font) return std::string("cannot be read (") + TTF_GetError() + ")";
     SDL_Surface* line = TTF_RenderUTF8_Blended(font, "Tinker Lane", SDL_Color{255, 255, 255, 255});
-    const std::string why = line ? "" : std::string("sets no text (") + TTF_GetError() + ")";
+    std::string why = line ? "" : std::string("sets no text (") + TTF_GetError() + ")";
     SDL_FreeSurface(line);
     TTF_CloseFont(font);
     return why;

@@ -27,6 +27,7 @@ ParticleSystem system(const char* preset) {
 void expectSameParticles(const ParticleSystem& eager, const ParticleSystem& deferred, const std::string& where) {
     ASSERT_EQ(eager.particles.size(), deferred.particles.size()) << where;
     for (std::size_t i = 0; i < eager.particles.size(); ++i)
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are the point; Particle has no padding
         ASSERT_EQ(std::memcmp(&eager.particles[i], &deferred.particles[i], sizeof(Particle)), 0)
             << where << ", particle " << i;
 }
