@@ -9,11 +9,14 @@ namespace {
 
 // In a browser the game's files are preloaded at the root of its own file system; under node,
 // whose file system is the machine's, they are beside the script.
+// JavaScript, which the C++ formatter would break:
+// clang-format off
 EM_JS(int, scriptFolder, (char* out, int size), {
-    const folder = typeof __dirname == = "string" ? __dirname : "/";
+    const folder = typeof __dirname === "string" ? __dirname : "/";
     stringToUTF8(folder, out, size);
     return lengthBytesUTF8(folder);
 });
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,8 @@ namespace {
 
 // The browser decoded every SVG file into an image as it was preloaded (svg_art.js); a raster is
 // that image drawn at the asked size, its pixels read back as ARGB words (B, G, R, A in memory).
+// JavaScript, which the C++ formatter would break:
+// clang-format off
 EM_JS(int, drawArt, (const char* path, int width, int height, std::uint32_t* out), {
     const art = Module.svgArt.get(UTF8ToString(path));
     if (!art) return 0;
@@ -23,7 +25,10 @@ EM_JS(int, drawArt, (const char* path, int width, int height, std::uint32_t* out
     }
     return 1;
 });
+// clang-format on
 
+// JavaScript, which the C++ formatter would break:
+// clang-format off
 EM_JS(int, artSize, (const char* path, float* size), {
     const art = Module.svgArt.get(UTF8ToString(path));
     if (!art || !(art.width > 0) || !(art.height > 0)) return 0;
@@ -31,6 +36,7 @@ EM_JS(int, artSize, (const char* path, float* size), {
     HEAPF32[(size >> 2) + 1] = art.height;
     return 1;
 });
+// clang-format on
 
 // The preloaded files are known by their plain absolute names.
 std::string preloadedName(const std::string& path) {
