@@ -9,6 +9,7 @@
 
 #include "app/art_ahead.hpp"
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -40,11 +41,11 @@ TEST(ScenesAfter, EveryLoadOfAPlaythroughIsAWayOutOfTheSceneBefore) {
         EXPECT_EQ(loads, engine.sceneCount()) << exit << ": one load out of every scene";
     }
     EXPECT_TRUE(app::scenesAfter(-1).empty());
-    EXPECT_TRUE(app::scenesAfter(8).empty());
+    EXPECT_TRUE(app::scenesAfter(flow::scenes::kCount).empty());
 }
 
 TEST(SpriteSwaps, EveryColourThePaintShopGivesTheCarIsMadeAhead) {
-    constexpr int kPaintShop = 6;
+    using flow::scenes::kPaintShop;
     const auto swaps = app::spriteSwaps(kPaintShop);
     ASSERT_EQ(swaps.size(), 1u);
     EXPECT_EQ(swaps[0].object, "car");

@@ -10,12 +10,12 @@
 
 #include "app/autoplay/autoplay.hpp"
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
 
-constexpr int kDelivery = 7;
-constexpr int kScenes = 8;
+using flow::scenes::kDelivery;
 constexpr double kLongest = 600;     // game seconds from any point to the end; a whole game takes under 240
 constexpr double kNobodyThere = 30;  // long enough for every station to stand waiting for the player
 
@@ -82,7 +82,7 @@ TEST_P(FromEveryScene, AutoplayJoiningAWaitingSceneFinishes) {
     EXPECT_TRUE(run.playsToTheEnd());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, FromEveryScene, testing::Range(0, kScenes),
+INSTANTIATE_TEST_SUITE_P(Scenes, FromEveryScene, testing::Range(0, flow::scenes::kCount),
                          [](const testing::TestParamInfo<int>& scene) {
                              return "scene" + std::to_string(scene.param);
                          });

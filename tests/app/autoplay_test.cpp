@@ -15,6 +15,7 @@
 
 #include "app/autoplay/autoplay.hpp"
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -156,7 +157,7 @@ TEST(AutoplayTest, PlaysFromTheMenuIntoTheFrameStation) {
     testsupport::TempDir dir;
     app::Options options = testsupport::headlessOptions(dir);
     options.autoplay = true;
-    options.exitOnScene = 2;
+    options.exitOnScene = flow::scenes::kFrameStation;
     options.seconds = 30;
     options.adClose = 1e6;
     const testsupport::HeadlessRun run = testsupport::runHeadless(options);
@@ -164,7 +165,7 @@ TEST(AutoplayTest, PlaysFromTheMenuIntoTheFrameStation) {
     EXPECT_TRUE(run.trace.first("call", {{"object", "mainMenu"}, {"method", "next"}, {"via", "tap"}}));
     EXPECT_TRUE(run.trace.first("ad", {{"kind", "interstitial"}, {"what", "close"}}));
     EXPECT_TRUE(run.trace.all("url").empty()) << "the store button leaves the game: never tapped";
-    EXPECT_TRUE(run.trace.first("scene.load", {{"index", 2}}));
+    EXPECT_TRUE(run.trace.first("scene.load", {{"index", flow::scenes::kFrameStation}}));
 }
 
 }  // namespace
@@ -176,7 +177,7 @@ TEST(AutoplayTest, OpensTheStorePageOnlyThroughItsGate) {
     app::Options options = testsupport::headlessOptions(dir);
     options.autoplay = true;
     options.autoplayChoice = "store=open";
-    options.exitOnScene = 2;
+    options.exitOnScene = flow::scenes::kFrameStation;
     options.seconds = 30;
     const testsupport::HeadlessRun run = testsupport::runHeadless(options);
     EXPECT_EQ(run.exitCode, 0);
@@ -188,5 +189,5 @@ TEST(AutoplayTest, OpensTheStorePageOnlyThroughItsGate) {
     ASSERT_EQ(lets.size(), 2u);
     EXPECT_LT(lets[0]["frame"], presses[1]["frame"]) << "the child's tap ended before the hold";
     EXPECT_NEAR(urls[0]["t"].get<double>() - presses[1]["t"].get<double>(), 2.0, 0.05);
-    EXPECT_TRUE(run.trace.first("scene.load", {{"index", 2}}));
+    EXPECT_TRUE(run.trace.first("scene.load", {{"index", flow::scenes::kFrameStation}}));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 TEST(DropLinks, LinkEachPartThatCanBeDraggedNowToItsOwnTarget) {
     testsupport::TempDir dir;
     app::Options options = testsupport::headlessOptions(dir);
-    options.scene = 3;
+    options.scene = flow::scenes::kBodyParts;
     testsupport::HeadlessGame game(options);
     std::vector<frontend::DropLink> links;
     app::dropLinks(game.engine(), links);

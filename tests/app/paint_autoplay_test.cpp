@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -23,8 +24,8 @@ TEST(PaintAutoplayTest, EachPickedColourIsSprayedBeforeTheNextChoiceAndNextComes
         app::Options options = testsupport::headlessOptions(dir);
         options.autoplay = true;
         options.seed = c.seed;
-        options.scene = 6;
-        options.exitOnScene = 7;
+        options.scene = flow::scenes::kPaintShop;
+        options.exitOnScene = flow::scenes::kDelivery;
         options.seconds = 60;
         const testsupport::HeadlessRun run = testsupport::runHeadless(options);
         EXPECT_EQ(run.exitCode, 0);

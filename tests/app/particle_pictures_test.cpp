@@ -8,13 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrameStation = 2;
+using flow::scenes::kFrameStation;
 constexpr double kCelebration = 21.95;  // seed 1 from the frame station: the frame is made and cheered
 constexpr double kShots[] = {kCelebration + 0.6, kCelebration + 1.5};
 

@@ -13,6 +13,7 @@
 
 #include "app/headless.hpp"
 #include "app/recording.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -55,7 +56,7 @@ const std::vector<Recorded> kRuns = {
      }},
     {"a full-screen ad that closes itself while game time stands still",
      [](app::Options& o) {
-         o.scene = 1;
+         o.scene = flow::scenes::kLoading;
          o.adClose = 2;
          o.adLatency = 0.2;
          o.seconds = 12;
@@ -90,7 +91,8 @@ TEST(RecordReplay, AScriptsInputsAreRecordedAsTheEngineReadThem) {
     recording.record = (dir / "run.json").string();
     recording.seconds = 15;
     const auto recorded = testsupport::runHeadless(recording);
-    ASSERT_TRUE(recorded.trace.first("scene.load", {{"index", 1}})) << "the script's tap on play starts the game";
+    ASSERT_TRUE(recorded.trace.first("scene.load", {{"index", flow::scenes::kLoading}}))
+        << "the script's tap on play starts the game";
     app::Options replay = testsupport::headlessOptions(dir);
     replay.input = recording.record;
     replay.trace = (dir / "replay.jsonl").string();
@@ -132,7 +134,8 @@ TEST(RecordReplay, APressFarOffScreenIsRecordedSoThatItReplays) {
         for (const auto& play : tap(5, 0, -0.4)) script.push_back(play);
         const Replayed run = recordAndReplay(dir, script, 15);
         EXPECT_EQ(run.exitCode, 0) << far.x << ", " << far.y;
-        EXPECT_TRUE(testsupport::Trace::read(dir / "replay.jsonl").first("scene.load", {{"index", 1}}))
+        EXPECT_TRUE(
+            testsupport::Trace::read(dir / "replay.jsonl").first("scene.load", {{"index", flow::scenes::kLoading}}))
             << far.x << ", " << far.y << ": the tap on play after it is replayed";
         EXPECT_TRUE(run.recordedTrace == run.replayedTrace) << far.x << ", " << far.y << ": the replay's trace differs";
     }
@@ -158,7 +161,8 @@ TEST(RecordReplay, ARecordingLongerThanAHeadlessRunReplaysToItsLastFrame) {
     TempDir dir;
     const Replayed run = recordAndReplay(dir, tap(650, 0, -0.4), 700);
     EXPECT_EQ(run.exitCode, 0);
-    const auto played = testsupport::Trace::read(dir / "replay.jsonl").first("scene.load", {{"index", 1}});
+    const auto played =
+        testsupport::Trace::read(dir / "replay.jsonl").first("scene.load", {{"index", flow::scenes::kLoading}});
     ASSERT_TRUE(played) << "the tap on play at 650 s is replayed";
     EXPECT_GT((*played)["t"].get<double>(), 650);
     EXPECT_TRUE(run.recordedTrace == run.replayedTrace) << "the replay's trace differs";
@@ -178,7 +182,8 @@ TEST(RecordReplay, AReplayRunsEveryRecordedFrameEvenUnderAnAd) {
     replay.input = (dir / "window.json").string();
     const auto run = testsupport::runHeadless(replay);
     ASSERT_TRUE(run.trace.first("ad", {{"kind", "interstitial"}, {"what", "show"}})) << "the play tap leads to the ad";
-    EXPECT_TRUE(run.trace.first("scene.load", {{"index", 2}})) << "the loading pause ran its 7 s under the ad";
+    EXPECT_TRUE(run.trace.first("scene.load", {{"index", flow::scenes::kFrameStation}}))
+        << "the loading pause ran its 7 s under the ad";
 }
 
 TEST(RecordReplay, ABadRecordingIsRefusedWithOneLineNamingThePlace) {

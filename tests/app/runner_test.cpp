@@ -11,6 +11,7 @@
 #include "app/headless.hpp"
 #include "app/options.hpp"
 #include "engine/scene_error.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -178,7 +179,7 @@ TEST(HeadlessRunner, ScriptedInputTapsInWorldCoordinates) {
     TempDir dir;
     app::Options options = testsupport::headlessOptions(dir);
     options.seconds = 8;
-    options.exitOnScene = 1;
+    options.exitOnScene = flow::scenes::kLoading;
     const std::string input = (dir / "input.json").string();
     {
         testsupport::HeadlessGame probe(testsupport::headlessOptions(dir));

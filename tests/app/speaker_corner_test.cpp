@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "frontend/speaker_button.hpp"
 #include "support/headless_game.hpp"
 
@@ -58,7 +59,8 @@ TEST(SpeakerCorner, NothingThePlayerCanPressReachesItInAWholePlaythrough) {
 
     std::set<int> visited;
     std::set<std::string> inCorner;
-    while (engine.now() < kLongestPlaythrough && !(visited.count(7) && engine.sceneIndex() == 0)) {
+    while (engine.now() < kLongestPlaythrough &&
+           !(visited.count(flow::scenes::kDelivery) && engine.sceneIndex() == flow::scenes::kMainMenu)) {
         for (int i = 0; i < kEveryFrames; ++i) run.frame();
         visited.insert(engine.sceneIndex());
         for (const auto& object : engine.objects()) {

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app/counting_new.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
+
+using flow::scenes::kFrameStation, flow::scenes::kBodyParts, flow::scenes::kFrontParts, flow::scenes::kPaintShop;
 
 // Allocations made by `frames` frames of the game.
 std::uint64_t allocationsOver(testsupport::HeadlessGame& game, int frames) {
@@ -44,10 +47,10 @@ TEST_P(SteadyFrame, AllocatesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame,
-                         ::testing::Values(Steady{"the frame station idling", 2, 1, -1},
-                                           Steady{"the frame station celebrating", 2, 1, 1},
-                                           Steady{"the body-parts station waiting", 3, 12, -1},
-                                           Steady{"the front-parts station waiting", 4, 12, -1},
-                                           Steady{"the paint shop waiting", 6, 8, -1}));
+                         ::testing::Values(Steady{"the frame station idling", kFrameStation, 1, -1},
+                                           Steady{"the frame station celebrating", kFrameStation, 1, 1},
+                                           Steady{"the body-parts station waiting", kBodyParts, 12, -1},
+                                           Steady{"the front-parts station waiting", kFrontParts, 12, -1},
+                                           Steady{"the paint shop waiting", kPaintShop, 8, -1}));
 
 }  // namespace

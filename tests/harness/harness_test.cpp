@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "monkey.hpp"
 #include "monkey_run.hpp"
 #include "soak_run.hpp"
@@ -26,7 +27,7 @@ struct Played {
 Played monkeyInBodyParts(std::uint64_t seed, std::uint64_t events) {
     testsupport::TempDir dir;
     app::Options options = testsupport::headlessOptions(dir);
-    options.scene = 3;
+    options.scene = flow::scenes::kBodyParts;
     testsupport::HeadlessGame run(options);
     harness::Monkey monkey(seed);
     Played played;
@@ -67,7 +68,7 @@ TEST(Monkey, ARecordingOfItsPlayReplaysToTheSameTrace) {
     for (const std::uint64_t seed : {1u, 2u, 3u}) {
         testsupport::TempDir dir;
         app::Options options = testsupport::headlessOptions(dir);
-        options.scene = 3;
+        options.scene = flow::scenes::kBodyParts;
         options.seed = seed;
         options.record = (dir / "run.json").string();
         testsupport::HeadlessGame run(options);
@@ -93,7 +94,7 @@ TEST(Monkey, EachRoundEndsWithTheAutoplayFinishingTheGame) {
     settings.seed = 3;
     settings.events = 800;
     settings.eventsPerRound = 400;
-    settings.firstScene = 6;  // the paint shop, then the delivery scene
+    settings.firstScene = flow::scenes::kPaintShop;  // the paint shop, then the delivery scene
     const harness::MonkeyReport report = harness::runMonkey(settings);
     EXPECT_EQ(report.failure, "");
     EXPECT_EQ(report.rounds, 2);

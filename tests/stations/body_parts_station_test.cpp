@@ -15,6 +15,7 @@
 #include "app/autoplay/button_watch.hpp"
 #include "drag/drag.hpp"
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -59,7 +60,7 @@ public:
 
     static app::Options options(const testsupport::TempDir& dir) {
         app::Options o = testsupport::headlessOptions(dir);
-        o.scene = 3;
+        o.scene = flow::scenes::kBodyParts;
         return o;
     }
 
@@ -407,9 +408,12 @@ TEST(BodyPartsStationTest, EachTyreChoiceSendsTheOthersAwayAndItsWheelsLandInThe
         const std::optional<double> secondDrop = station.dropOnTarget(second.c_str(), "rectTyre2");
         ASSERT_TRUE(secondDrop);
         ASSERT_TRUE(station.runUntil(
-            [&] { return e.sceneIndex() == 4 || station.object(second.c_str()).tweens().empty(); }, 1));
+            [&] {
+                return e.sceneIndex() == flow::scenes::kFrontParts || station.object(second.c_str()).tweens().empty();
+            },
+            1));
         expectNear(station.object(second.c_str()).position(), {1.59f, -0.31f, 0});
-        ASSERT_TRUE(station.runUntil([&] { return e.sceneIndex() == 4; }, 3));
+        ASSERT_TRUE(station.runUntil([&] { return e.sceneIndex() == flow::scenes::kFrontParts; }, 3));
         EXPECT_NEAR(e.now() - *secondDrop, 2.6, 3 * kFrame);
         const testsupport::Trace trace = station.game().finish();
         EXPECT_EQ(trace.times("particles.play", {{"object", "1"}}).size(), kParts.size() + 2);
@@ -428,7 +432,7 @@ TEST(BodyPartsStationAutoplayTest, PlaysTheStationThroughForEveryTyreChoice) {
         app::Options options = BodyPartsStation::options(dir);
         options.autoplay = true;
         options.seed = seeds[i];
-        options.exitOnScene = 4;
+        options.exitOnScene = flow::scenes::kFrontParts;
         options.seconds = 150;
         const testsupport::HeadlessRun run = testsupport::runHeadless(options);
         EXPECT_EQ(run.exitCode, 0);
@@ -436,7 +440,7 @@ TEST(BodyPartsStationAutoplayTest, PlaysTheStationThroughForEveryTyreChoice) {
         ASSERT_EQ(taps.size(), 1u);
         EXPECT_EQ(taps[0]["method"], "msgTyre" + std::to_string(i + 1));
         EXPECT_TRUE(run.trace.first("call", {{"method", chosen + "_action2"}}));
-        EXPECT_TRUE(run.trace.first("scene.load", {{"index", 4}}));
+        EXPECT_TRUE(run.trace.first("scene.load", {{"index", flow::scenes::kFrontParts}}));
         shortDrops += run.trace.all("sound.play", {{"object", "drop"}}).size();
     }
     EXPECT_GT(shortDrops, 0u);  // some part was let go short and went back

@@ -10,6 +10,7 @@
 
 #include "engine/engine.hpp"
 #include "flow/game_manager.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using flow::GameManager;
 using testsupport::HeadlessGame;
 
-constexpr int kBodyParts = 3, kDelivery = 7;
+using flow::scenes::kBodyParts, flow::scenes::kDelivery;
 
 struct CarWheels {
     int scene;

@@ -11,6 +11,7 @@
 
 #include "engine/engine.hpp"
 #include "flow/game_manager.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -37,13 +38,13 @@ protected:
 
     app::Options fromItsOwnStart() const {
         app::Options o = testsupport::headlessOptions(dir_);
-        o.scene = 7;
+        o.scene = flow::scenes::kDelivery;
         return o;
     }
     // The menu, then the delivery scene as the paint shop's next button would load it.
     static double enterFromTheMenu(HeadlessGame& game) {
         game.runUntil(1);  // the Pellora ad has loaded by now
-        game.engine().loadScene(7);
+        game.engine().loadScene(flow::scenes::kDelivery);
         game.frame();
         return game.engine().now();
     }
@@ -95,12 +96,13 @@ TEST_F(DeliveryTest, ThePelloraAdShowsAtTheStartAndTheBannerComesAtOneAndAQuarte
     game.runFor(3);
     const Trace trace = game.finish();
 
-    const auto pellora = trace.first("ad", {{"scene", 7}, {"network", "pellora"}});
+    const auto pellora = trace.first("ad", {{"scene", flow::scenes::kDelivery}, {"network", "pellora"}});
     ASSERT_TRUE(pellora);
     EXPECT_EQ((*pellora)["what"], "show");
     EXPECT_NEAR((*pellora)["t"].get<double>(), entered, 1e-6) << "as the scene starts";
 
-    const auto banners = trace.times("ad", {{"scene", 7}, {"kind", "banner"}, {"what", "request"}});
+    const auto banners =
+        trace.times("ad", {{"scene", flow::scenes::kDelivery}, {"kind", "banner"}, {"what", "request"}});
     ASSERT_EQ(banners.size(), 1u);
     // The driver's arrival (0.25 s delay, 1 s) ends at 1.25; its completion asks a frame later.
     EXPECT_NEAR(banners[0] - entered, 1.25 + kFrame, 1e-6);
@@ -114,7 +116,7 @@ TEST_F(DeliveryTest, TheButtonsTakeNoTapBeforeSixAndAQuarterSeconds) {
         game.tap("homeButton");
         game.tap("reloadButton");
     }
-    EXPECT_EQ(game.engine().sceneIndex(), 7);
+    EXPECT_EQ(game.engine().sceneIndex(), flow::scenes::kDelivery);
     game.runUntil(kButtonsEnabled + 0.05);
     EXPECT_FLOAT_EQ(game.engine().find("homeButton").position().x, -3.68f);
     EXPECT_FLOAT_EQ(game.engine().find("reloadButton").position().x, -3.68f);
@@ -132,13 +134,13 @@ TEST_F(DeliveryTest, HomeRunsTheMenusShowAgainWithOneAdControllerAndOneMusicKeep
     const double entered = enterFromTheMenu(game);
     game.runUntil(entered + kButtonsEnabled + 0.5);
     game.tap("homeButton");
-    ASSERT_EQ(game.engine().sceneIndex(), 0);
+    ASSERT_EQ(game.engine().sceneIndex(), flow::scenes::kMainMenu);
     EXPECT_EQ(count(game.engine(), "GoogleAdMobController"), 1);
     EXPECT_EQ(count(game.engine(), "BgSoundController"), 1);
     game.runFor(1.5);
     const Trace trace = game.finish();
 
-    const auto home = trace.all("scene.load", {{"index", 0}});
+    const auto home = trace.all("scene.load", {{"index", flow::scenes::kMainMenu}});
     ASSERT_EQ(home.size(), 2u);
     const double back = home[1]["t"];
     const auto title = trace.all("tween.start", {{"object", "title"}, {"kind", "move"}});
@@ -153,14 +155,15 @@ TEST_F(DeliveryTest, ReplayGoesStraightToTheFrameStation) {
     const double entered = enterFromTheMenu(game);
     game.runUntil(entered + kButtonsEnabled + 0.5);
     game.tap("reloadButton");
-    ASSERT_EQ(game.engine().sceneIndex(), 2);
+    ASSERT_EQ(game.engine().sceneIndex(), flow::scenes::kFrameStation);
     game.runFor(8);
     const Trace trace = game.finish();
 
     std::vector<int> loads;
     for (const auto& load : trace.all("scene.load")) loads.push_back(load["index"]);
-    EXPECT_EQ(loads, (std::vector<int>{0, 7, 2}));
-    EXPECT_TRUE(trace.first("tween.start", {{"object", "lifter"}, {"scene", 2}})) << "the frame station's show runs";
+    EXPECT_EQ(loads, (std::vector<int>{flow::scenes::kMainMenu, flow::scenes::kDelivery, flow::scenes::kFrameStation}));
+    EXPECT_TRUE(trace.first("tween.start", {{"object", "lifter"}, {"scene", flow::scenes::kFrameStation}}))
+        << "the frame station's show runs";
     const auto interstitials = trace.all("ad", {{"kind", "interstitial"}, {"what", "show"}});
     EXPECT_TRUE(interstitials.empty()) << "no loading pause and no interstitial on the way";
 }
@@ -194,32 +197,34 @@ TEST(DeliveryAutoplayTest, TakesHomeOrReplayFromTheSeedAndBothWaysAcrossSeeds) {
         app::Options options = testsupport::headlessOptions(dir);
         options.autoplay = true;
         options.seed = seed;
-        options.scene = 7;
+        options.scene = flow::scenes::kDelivery;
         options.seconds = 9;
         const testsupport::HeadlessRun run = testsupport::runHeadless(options);
         EXPECT_EQ(run.exitCode, 0);
         const auto loads = run.trace.all("scene.load");
         ASSERT_GE(loads.size(), 2u) << "seed " << seed;
         const int way = loads[1]["index"];
-        EXPECT_TRUE(way == 0 || way == 2) << "seed " << seed;
+        EXPECT_TRUE(way == flow::scenes::kMainMenu || way == flow::scenes::kFrameStation) << "seed " << seed;
         ways.insert(way);
         const auto tap = run.trace.first("call", {{"object", "LastScene"}, {"via", "tap"}});
         ASSERT_TRUE(tap) << "seed " << seed;
         EXPECT_GE((*tap)["t"].get<double>(), kButtonsEnabled);
     }
-    EXPECT_EQ(ways, (std::set<int>{0, 2}));
+    EXPECT_EQ(ways, (std::set<int>{flow::scenes::kMainMenu, flow::scenes::kFrameStation}));
 }
 
 TEST(DeliveryAutoplayTest, PlaysFromTheWeldingStationThroughThePaintShopAndRoundToTheFrameStation) {
-    const std::vector<int> home{5, 6, 7, 0, 1, 2}, replay{5, 6, 7, 2};
+    const std::vector<int> home{flow::scenes::kWelding,  flow::scenes::kPaintShop, flow::scenes::kDelivery,
+                                flow::scenes::kMainMenu, flow::scenes::kLoading,   flow::scenes::kFrameStation},
+        replay{flow::scenes::kWelding, flow::scenes::kPaintShop, flow::scenes::kDelivery, flow::scenes::kFrameStation};
     std::set<std::vector<int>> rounds;
     for (std::uint64_t seed = 1; seed <= 12 && rounds.size() < 2; ++seed) {
         testsupport::TempDir dir;
         app::Options options = testsupport::headlessOptions(dir);
         options.autoplay = true;
         options.seed = seed;
-        options.scene = 5;
-        options.exitOnScene = 2;
+        options.scene = flow::scenes::kWelding;
+        options.exitOnScene = flow::scenes::kFrameStation;
         options.seconds = 90;
         const testsupport::HeadlessRun run = testsupport::runHeadless(options);
         EXPECT_EQ(run.exitCode, 0) << "seed " << seed;

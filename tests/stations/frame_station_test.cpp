@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 #include "support/on_screen.hpp"
 
@@ -41,7 +42,7 @@ protected:
 
     app::Options options() const {
         app::Options o = testsupport::headlessOptions(dir_);
-        o.scene = 2;
+        o.scene = flow::scenes::kFrameStation;
         return o;
     }
     GameObject& object(const char* name) { return game_.engine().find(name); }
@@ -251,7 +252,7 @@ TEST_F(FrameStationTest, TheWholeHintAtTheButtonIsItsTapArea) {
 TEST_F(FrameStationTest, SceneThreeLoads16Point7SecondsAfterTheTap) {
     game_.runUntil(kTapReady);
     game_.tap("button");
-    runUntil([&] { return game_.engine().sceneIndex() == 3; }, 20);
+    runUntil([&] { return game_.engine().sceneIndex() == flow::scenes::kBodyParts; }, 20);
     const testsupport::Trace trace = game_.finish();
 
     std::vector<std::string> steps;
@@ -260,7 +261,7 @@ TEST_F(FrameStationTest, SceneThreeLoads16Point7SecondsAfterTheTap) {
                                                "moveFrame", "attachFrame", "rotateLifter", "celebrations", "next"}));
     EXPECT_NEAR(time(trace, "dropMaterial"), 5 + kFrame, kTraceTime);  // the hook's 3 s delay and 2 s turn
 
-    const auto load = trace.first("scene.load", {{"index", 3}});
+    const auto load = trace.first("scene.load", {{"index", flow::scenes::kBodyParts}});
     ASSERT_TRUE(load);
     const double loadedAt = (*load)["t"].get<double>();
     EXPECT_NEAR(loadedAt - time(trace, "celebrations"), 2.5, kTraceTime);
@@ -278,13 +279,14 @@ TEST(FrameStationAutoplayTest, PlaysFromTheMenuThroughTheFrameStationIntoSceneTh
     testsupport::TempDir dir;
     app::Options options = testsupport::headlessOptions(dir);
     options.autoplay = true;
-    options.exitOnScene = 3;
+    options.exitOnScene = flow::scenes::kBodyParts;
     options.seconds = 60;
     const testsupport::HeadlessRun run = testsupport::runHeadless(options);
     EXPECT_EQ(run.exitCode, 0);
     std::vector<int> loads;
     for (const auto& load : run.trace.all("scene.load")) loads.push_back(load["index"]);
-    EXPECT_EQ(loads, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(loads, (std::vector<int>{flow::scenes::kMainMenu, flow::scenes::kLoading, flow::scenes::kFrameStation,
+                                       flow::scenes::kBodyParts}));
     const auto taps = run.trace.all("call", {{"object", "Scene_01"}, {"method", "buttonAction"}});
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0]["via"], "tap");

@@ -12,6 +12,7 @@
 
 #include "drag/drag.hpp"
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -60,7 +61,7 @@ public:
 private:
     app::Options options(bool autoplay) const {
         app::Options o = testsupport::headlessOptions(dir_);
-        o.scene = 4;
+        o.scene = flow::scenes::kFrontParts;
         o.autoplay = autoplay;
         o.seed = kPatientSeed;
         return o;
@@ -99,7 +100,7 @@ TEST(FrontPartsSetUpTest, AsksForThePelloraAdFirstHidesTheHintsAndAsksForTheBann
     EXPECT_EQ(station.object("lifterFrontScreen").tweens().size(), 1u);
     const Trace trace = station.finish();
 
-    const std::size_t pellora = indexOf(trace, "ad", {{"network", "pellora"}, {"scene", 4}});
+    const std::size_t pellora = indexOf(trace, "ad", {{"network", "pellora"}, {"scene", flow::scenes::kFrontParts}});
     ASSERT_LT(pellora, trace.events().size());
     std::size_t previous = pellora;
     for (const char* hint : {"hand2", "hand1", "hand3", "hand4", "hand5", "hand6", "hand7", "hand8"}) {
@@ -112,7 +113,8 @@ TEST(FrontPartsSetUpTest, AsksForThePelloraAdFirstHidesTheHintsAndAsksForTheBann
         EXPECT_GT(disabled, previous) << part;
         previous = disabled;
     }
-    const std::size_t banner = indexOf(trace, "ad", {{"kind", "banner"}, {"what", "request"}, {"scene", 4}});
+    const std::size_t banner =
+        indexOf(trace, "ad", {{"kind", "banner"}, {"what", "request"}, {"scene", flow::scenes::kFrontParts}});
     EXPECT_GT(banner, previous);
     EXPECT_LT(banner, trace.events().size());
     const auto arrival = trace.first("tween.start", {{"object", "lifterFrontScreen"}});
@@ -301,7 +303,7 @@ TEST(FrontPartsFinishTest, TheBonnetHidesBatteryAndGeneratorAndSceneFiveLoads2Po
     EXPECT_EQ(bonnet.parent(), &station.object("lifterBonut"));
     EXPECT_NEAR(bonnet.localPosition().x, 3.337831f, 1e-5f);
     EXPECT_NEAR(bonnet.localPosition().y, -2.07157f, 1e-5f);
-    station.runUntil([&] { return station.engine().sceneIndex() == 5; }, 3);
+    station.runUntil([&] { return station.engine().sceneIndex() == flow::scenes::kWelding; }, 3);
     const Trace trace = station.finish();
 
     std::vector<std::string> steps;
@@ -345,7 +347,7 @@ TEST(FrontPartsFinishTest, TheBonnetHidesBatteryAndGeneratorAndSceneFiveLoads2Po
 
     const auto snap = trace.first("tween.end", {{"object", "bonut"}});
     ASSERT_TRUE(snap);
-    const auto load = trace.first("scene.load", {{"index", 5}});
+    const auto load = trace.first("scene.load", {{"index", flow::scenes::kWelding}});
     ASSERT_TRUE(load);
     // The routine starts on the frame after the snap's end and resumes on the frame after each wait.
     EXPECT_NEAR((*load)["t"].get<double>() - (*snap)["t"].get<double>(), 2.6 + kFrame, kFrame + kTraceTime);
@@ -379,10 +381,10 @@ TEST(FrontPartsAutoplayTest, PlaysIntoSceneFiveWithEachPartTakenOnceWhetherTappe
         SCOPED_TRACE("seed " + std::to_string(seed));
         testsupport::TempDir dir;
         app::Options options = testsupport::headlessOptions(dir);
-        options.scene = 4;
+        options.scene = flow::scenes::kFrontParts;
         options.autoplay = true;
         options.seed = seed;
-        options.exitOnScene = 5;
+        options.exitOnScene = flow::scenes::kWelding;
         options.seconds = 120;
         const testsupport::HeadlessRun run = testsupport::runHeadless(options);
         EXPECT_EQ(run.exitCode, 0);

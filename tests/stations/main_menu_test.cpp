@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "stations/main_menu.hpp"
 #include "support/headless_game.hpp"
 
@@ -152,10 +153,10 @@ TEST_F(MainMenuTest, TapsBeforeTheButtonsComeAliveDoNothing) {
         game.tap("playButton");
         game.tap("rateusButton");
     }
-    EXPECT_EQ(game.engine().sceneIndex(), 0);
+    EXPECT_EQ(game.engine().sceneIndex(), flow::scenes::kMainMenu);
     game.runUntil(kButtonsAlive + 0.1);
     game.tap("playButton");
-    EXPECT_EQ(game.engine().sceneIndex(), 1) << "the same tap works once the buttons are alive";
+    EXPECT_EQ(game.engine().sceneIndex(), flow::scenes::kLoading) << "the same tap works once the buttons are alive";
     const Trace trace = game.finish();
     EXPECT_TRUE(trace.all("url").empty());
     const auto taps = trace.all("call", {{"via", "tap"}});
@@ -187,7 +188,7 @@ TEST_F(MainMenuTest, RateButtonOpensTheStorePageOnlyAfterAFullHold) {
         } else {
             game.hold("rateusButton", c.held);
         }
-        EXPECT_EQ(game.engine().sceneIndex(), 0) << c.what;
+        EXPECT_EQ(game.engine().sceneIndex(), flow::scenes::kMainMenu) << c.what;
         EXPECT_TRUE(game.engine().find("playButton").button->enabled) << c.what;
         const Trace trace = game.finish();
         const auto opened = trace.all("url");
@@ -217,10 +218,10 @@ TEST_F(MainMenuTest, PlayLoadsTheLoadingPause) {
     HeadlessGame game(options());
     game.runUntil(kButtonsAlive + 0.1);
     game.tap("playButton");
-    EXPECT_EQ(game.engine().sceneIndex(), 1);
+    EXPECT_EQ(game.engine().sceneIndex(), flow::scenes::kLoading);
     const Trace trace = game.finish();
     EXPECT_TRUE(trace.first("call", {{"object", "mainMenu"}, {"method", "next"}, {"via", "tap"}}));
-    EXPECT_TRUE(trace.first("scene.load", {{"index", 1}}));
+    EXPECT_TRUE(trace.first("scene.load", {{"index", flow::scenes::kLoading}}));
 }
 
 TEST_F(MainMenuTest, WithoutTitleSoundTheShowNeverStartsAndTheButtonsStayDead) {

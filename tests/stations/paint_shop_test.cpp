@@ -14,6 +14,7 @@
 #include "drag/pipe_drag.hpp"
 #include "engine/engine.hpp"
 #include "flow/game_manager.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -57,7 +58,7 @@ protected:
     void start() {
         GameManager::Instance().pink = true;
         app::Options o = testsupport::headlessOptions(dir_);
-        o.scene = 6;
+        o.scene = flow::scenes::kPaintShop;
         game_.emplace(o);
     }
     GameObject& object(const char* name) { return game_->engine().find(name); }
@@ -183,7 +184,7 @@ TEST_F(PaintShopTest, TheNextButtonIsUntappableUntilOptionBringsItIn) {
     game_->tap("pipe");
     game_->runFor(4 + 2.5 - 0.2);  // just before option
     game_->tap("nextButton");
-    EXPECT_EQ(game_->engine().sceneIndex(), 6);
+    EXPECT_EQ(game_->engine().sceneIndex(), flow::scenes::kPaintShop);
     game_->runFor(1.5);
     const Vec3 scale = object("nextButton").localScale();
     EXPECT_EQ(scale.x, 1);
@@ -191,7 +192,7 @@ TEST_F(PaintShopTest, TheNextButtonIsUntappableUntilOptionBringsItIn) {
     EXPECT_EQ(object("nextButton").collider->size, (engine::Vec2{1, 1}));
     game_->tap("nextButton");
     game_->frame();
-    EXPECT_EQ(game_->engine().sceneIndex(), 7);
+    EXPECT_EQ(game_->engine().sceneIndex(), flow::scenes::kDelivery);
     const testsupport::Trace trace = game_->finish();
 
     const auto option = trace.first("call", {{"method", "option"}});

@@ -13,10 +13,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
 
+using flow::scenes::kMainMenu, flow::scenes::kLoading, flow::scenes::kFrameStation, flow::scenes::kBodyParts,
+    flow::scenes::kFrontParts, flow::scenes::kWelding, flow::scenes::kPaintShop, flow::scenes::kDelivery;
 using testsupport::HeadlessGame;
 using testsupport::Trace;
 
@@ -35,28 +38,28 @@ struct AnswerCase {
 };
 
 const AnswerCase kCases[] = {
-    {"PlayBeforeItLights", 0, {}, {"playButton", 3.7}, "wiggle", 6},
-    {"RateStarBeforeItLights", 0, {}, {"rateusButton", 3.6}, "wiggle", 6},
-    {"MenuCar", 0, {}, {"car", 2.5}, "bounce", 6},
-    {"MenuDriver", 0, {}, {"man", 3.5}, "wave", 6},
-    {"LoadingWheel", 1, {}, {"wheel", 2}, "bounce", 4},
-    {"FrameButtonSevenSecondsEarly", 2, {}, {"button", 0.1}, "wiggle", 9},
-    {"FrameButtonDuringTheMachineRun", 2, {{"button", 7.5}}, {"button", 9}, "wiggle", 12},
-    {"MachineDuringItsRun", 2, {{"button", 7.5}}, {"bodyMaker", 10}, "glow", 12},
-    {"MeterDuringTheRun", 2, {{"button", 7.5}}, {"meter", 11}, "bounce", 12},
-    {"LifterCarryingTheFrameOff", 2, {{"button", 7.5}}, {"lifter", 17}, "bounce", 19},
-    {"DoorRidingIn", 3, {}, {"door", 8.5}, "wiggle", 12},
-    {"CarBodyComingDown", 3, {}, {"carBody", 2}, "glow", 5},
-    {"FrontScreenRidingIn", 4, {}, {"frontScreen", 2.2}, "wiggle", 5},
-    {"FrontPartsCar", 4, {}, {"car", 2}, "glow", 5},
-    {"WeldingCarDuringTheWeld", 5, {}, {"car", 5}, "bounce", 8},
-    {"WeldingMachine", 5, {}, {"welding1", 4}, "bounce", 8},
-    {"ColourPotBeforeItLights", 6, {}, {"colorRed", 0.5}, "wiggle", 3},
-    {"DeliveryDriver", 7, {}, {"man", 2}, "wave", 5},
-    {"DeliveryCar", 7, {}, {"car", 5}, "bounce", 8},
-    {"HomeBeforeItLights", 7, {}, {"homeButton", 5.8}, "wiggle", 8},
-    {"PlayOnceLit", 0, {}, {"playButton", 4.5}, nullptr, 5},
-    {"DoorOnItsTurn", 3, {}, {"door", 10.5}, nullptr, 12},
+    {"PlayBeforeItLights", kMainMenu, {}, {"playButton", 3.7}, "wiggle", 6},
+    {"RateStarBeforeItLights", kMainMenu, {}, {"rateusButton", 3.6}, "wiggle", 6},
+    {"MenuCar", kMainMenu, {}, {"car", 2.5}, "bounce", 6},
+    {"MenuDriver", kMainMenu, {}, {"man", 3.5}, "wave", 6},
+    {"LoadingWheel", kLoading, {}, {"wheel", 2}, "bounce", 4},
+    {"FrameButtonSevenSecondsEarly", kFrameStation, {}, {"button", 0.1}, "wiggle", 9},
+    {"FrameButtonDuringTheMachineRun", kFrameStation, {{"button", 7.5}}, {"button", 9}, "wiggle", 12},
+    {"MachineDuringItsRun", kFrameStation, {{"button", 7.5}}, {"bodyMaker", 10}, "glow", 12},
+    {"MeterDuringTheRun", kFrameStation, {{"button", 7.5}}, {"meter", 11}, "bounce", 12},
+    {"LifterCarryingTheFrameOff", kFrameStation, {{"button", 7.5}}, {"lifter", 17}, "bounce", 19},
+    {"DoorRidingIn", kBodyParts, {}, {"door", 8.5}, "wiggle", 12},
+    {"CarBodyComingDown", kBodyParts, {}, {"carBody", 2}, "glow", 5},
+    {"FrontScreenRidingIn", kFrontParts, {}, {"frontScreen", 2.2}, "wiggle", 5},
+    {"FrontPartsCar", kFrontParts, {}, {"car", 2}, "glow", 5},
+    {"WeldingCarDuringTheWeld", kWelding, {}, {"car", 5}, "bounce", 8},
+    {"WeldingMachine", kWelding, {}, {"welding1", 4}, "bounce", 8},
+    {"ColourPotBeforeItLights", kPaintShop, {}, {"colorRed", 0.5}, "wiggle", 3},
+    {"DeliveryDriver", kDelivery, {}, {"man", 2}, "wave", 5},
+    {"DeliveryCar", kDelivery, {}, {"car", 5}, "bounce", 8},
+    {"HomeBeforeItLights", kDelivery, {}, {"homeButton", 5.8}, "wiggle", 8},
+    {"PlayOnceLit", kMainMenu, {}, {"playButton", 4.5}, nullptr, 5},
+    {"DoorOnItsTurn", kBodyParts, {}, {"door", 10.5}, nullptr, 12},
 };
 
 void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }

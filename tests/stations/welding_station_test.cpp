@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "flow/scene_table.hpp"
 #include "support/headless_game.hpp"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
 
     app::Options options() const {
         app::Options o = testsupport::headlessOptions(dir_);
-        o.scene = 5;
+        o.scene = flow::scenes::kWelding;
         return o;
     }
     GameObject& object(const char* name) { return game_.engine().find(name); }
@@ -50,7 +51,7 @@ void expectAt(const std::vector<double>& times, const std::vector<double>& expec
 
 TEST_F(WeldingStationTest, WeldsFromThreeToSevenAndFromThirteenAndAHalfThenLoadsThePaintShopAtTwenty) {
     game_.runUntil(21);
-    EXPECT_EQ(game_.engine().sceneIndex(), 6);
+    EXPECT_EQ(game_.engine().sceneIndex(), flow::scenes::kPaintShop);
     const Trace trace = game_.finish();
 
     expectAt(trace.times("sound.play", {{"object", "weldingSound"}}), {3, 13.5}, "welding sound plays");
@@ -61,7 +62,7 @@ TEST_F(WeldingStationTest, WeldsFromThreeToSevenAndFromThirteenAndAHalfThenLoads
     expectAt(trace.times("particles.stop", {{"object", "welding_particles2"}}), {17.5}, "second sparks stop");
     expectAt(trace.times("particles.play", {{"object", "5"}}), {7, 17.5}, "celebrations");
     expectAt(trace.times("sound.play", {{"object", "great"}}), {7, 17.5}, "cheers");
-    expectAt(trace.times("scene.load", {{"index", 6}}), {20}, "the paint shop loads");
+    expectAt(trace.times("scene.load", {{"index", flow::scenes::kPaintShop}}), {20}, "the paint shop loads");
 
     // The sparks stop with the sound, before that weld's celebration.
     for (const char* sparks : {"welding_particles1", "welding_particles2"}) {
