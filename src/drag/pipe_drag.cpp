@@ -17,6 +17,12 @@ constexpr std::string_view kPaintType = "Paint";
 
 }  // namespace
 
+Drag1* liveDrag(const engine::GameObject& pipe) {
+    for (const auto& behaviour : pipe.behaviours())
+        if (auto* drag = dynamic_cast<Drag1*>(behaviour.get()); drag && !drag->removed()) return drag;
+    return nullptr;
+}
+
 const engine::Methods<Drag1>& Drag1::methods() {
     static const engine::Methods<Drag1> table{};
     return table;

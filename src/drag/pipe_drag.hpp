@@ -36,4 +36,7 @@ private:
     void callPipeAction();
 };
 
+// The pipe's drag while it has one: a colour pick gives it one, its car step takes it away.
+Drag1* liveDrag(const engine::GameObject& pipe);
+
 }  // namespace drag

@@ -57,12 +57,6 @@ void stopPausedTwinOfPulse(engine::Engine& engine, engine::GameObject& pipe) {
         engine.stopTweens(pipe);
 }
 
-drag::Drag1* liveDrag(engine::GameObject& pipe) {
-    for (const auto& behaviour : pipe.behaviours())
-        if (auto* drag = dynamic_cast<drag::Drag1*>(behaviour.get()); drag && !drag->removed()) return drag;
-    return nullptr;
-}
-
 }  // namespace
 
 const engine::Methods<Paint>& Paint::methods() {
@@ -112,7 +106,7 @@ void Paint::pickColour(std::size_t row) {
     engine::GameObject& pipe = find("pipe");
     // The palette can come back while a spray is still on its way to the car, its drag still on
     // the pipe: a second would make each press spray twice.
-    if (!liveDrag(pipe)) engine().addBehaviour<drag::Drag1>(pipe);
+    if (!drag::liveDrag(pipe)) engine().addBehaviour<drag::Drag1>(pipe);
     stopPausedTwinOfPulse(engine(), pipe);
     engine().addBehaviour<effects::ScaleBtnEffect>(pipe);
 }
@@ -139,7 +133,7 @@ void Paint::paintCar(std::size_t row) {
     find(colour.spray).stopParticles();
     find("paintSound").stopSound();
     engine::GameObject& pipe = find("pipe");
-    if (drag::Drag1* drag = liveDrag(pipe)) engine().removeBehaviour(*drag);
+    if (drag::Drag1* pipeDrag = drag::liveDrag(pipe)) engine().removeBehaviour(*pipeDrag);
     engine().pauseTweens(pipe);
     flow::hideHint(engine(), "hand2");
     find("car").setSprite(std::string(colour.carSprite));

@@ -13,12 +13,12 @@ constexpr float kStill = 0.02f;  // world units a tap point may drift per frame 
 
 constexpr std::array<std::string_view, 1> kLeavingMethods{"rateusButton"};
 
+}  // namespace
+
 bool onScreen(const engine::Engine& engine, engine::Vec3 point) {
     const engine::Vec2 screen = engine.camera().worldToScreen(point, engine.viewport());
     return screen.x >= 0 && screen.y >= 0 && screen.x <= engine.viewport().x && screen.y <= engine.viewport().y;
 }
-
-}  // namespace
 
 engine::Vec3 tapPoint(const engine::GameObject& object) {
     engine::Vec3 point;

@@ -27,6 +27,8 @@ struct WatchedButton {
 
 // Where a tap on the object lands.
 engine::Vec3 tapPoint(const engine::GameObject& object);
+// Whether a world point is inside the view, where a finger can reach it.
+bool onScreen(const engine::Engine& engine, engine::Vec3 point);
 
 class ButtonWatch {
 public:

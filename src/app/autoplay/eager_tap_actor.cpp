@@ -8,11 +8,6 @@ namespace {
 
 constexpr float kStill = 0.02f;  // world units a tap point may drift per frame and still count as still
 
-bool onScreen(const engine::Engine& engine, engine::Vec3 point) {
-    const engine::Vec2 screen = engine.camera().worldToScreen(point, engine.viewport());
-    return screen.x >= 0 && screen.y >= 0 && screen.x <= engine.viewport().x && screen.y <= engine.viewport().y;
-}
-
 }  // namespace
 
 void EagerTapActor::sceneChanged() {

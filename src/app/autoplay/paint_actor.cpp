@@ -24,13 +24,6 @@ bool isColourButton(const engine::GameObject& object) {
     return std::find(kColourButtons.begin(), kColourButtons.end(), object.name()) != kColourButtons.end();
 }
 
-const drag::Drag1* pipeDrag(const engine::GameObject& pipe) {
-    for (const auto& behaviour : pipe.behaviours())
-        if (auto* handle = dynamic_cast<const drag::Drag1*>(behaviour.get()); handle && !handle->removed())
-            return handle;
-    return nullptr;
-}
-
 }  // namespace
 
 std::optional<Gesture> PaintActor::act(const Context& context) {
@@ -62,7 +55,7 @@ void PaintActor::watchPalette(const Context& context) {
 std::optional<Gesture> PaintActor::pressPipe(const Context& context) {
     const engine::Engine& engine = context.engine;
     const engine::GameObject* pipe = engine.tryFind("pipe");
-    const drag::Drag1* handle = pipe && !pipe->dying() ? pipeDrag(*pipe) : nullptr;
+    const drag::Drag1* handle = pipe && !pipe->dying() ? drag::liveDrag(*pipe) : nullptr;
     if (!handle) return std::nullopt;
     if (pipeDrag_ != handle->id()) {
         pipeDrag_ = handle->id();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "flow/tap_answer.hpp"
 
 namespace app::autoplay {
 namespace {
@@ -11,12 +12,7 @@ constexpr double kSettleSeconds = 1.0;  // into the scene before the first such 
 
 bool answersPresses(const engine::GameObject& object) {
     return std::any_of(object.behaviours().begin(), object.behaviours().end(),
-                       [](const auto& b) { return b->typeName() == "TapAnswer"; });
-}
-
-bool onScreen(const engine::Engine& engine, engine::Vec3 point) {
-    const engine::Vec2 screen = engine.camera().worldToScreen(point, engine.viewport());
-    return screen.x >= 0 && screen.y >= 0 && screen.x <= engine.viewport().x && screen.y <= engine.viewport().y;
+                       [](const auto& b) { return b->typeName() == flow::TapAnswer::kType; });
 }
 
 }  // namespace
