@@ -79,6 +79,21 @@ protected:
         e.setPointer(screen, false);
         game_->frame();
     }
+    // Picks red and presses the pipe twice, `gap` seconds apart, then waits for the palette the
+    // first painting brings back; the second press's spray is still on its way. Returns the
+    // second press's game time.
+    double sprayRedTwiceAndWaitForThePalette(double gap) {
+        game_->runUntil(kChoosing);
+        game_->tap("colorRed");
+        game_->runFor(0.5);
+        const double firstPress = now();
+        game_->tap("pipe");
+        game_->runFor(gap);
+        const double secondPress = now();
+        game_->tap("pipe");
+        game_->runUntil(firstPress + 4 + 2.5 + 0.1);
+        return secondPress;
+    }
     // How far the pipe's scale strays from where it stands now over the next second.
     float pulseOverASecond() {
         const float rest = object("pipe").localScale().x;
@@ -207,14 +222,7 @@ TEST_F(PaintShopTest, TheNextButtonIsUntappableUntilOptionBringsItIn) {
 // is the one that gets painted, with its own pipe drag and hint, and only its own step acts.
 TEST_F(PaintShopTest, ACarStepFromBeforeTheLatestPickLeavesThatPickAlone) {
     start();
-    game_->runUntil(kChoosing);
-    game_->tap("colorRed");
-    game_->runFor(0.5);
-    const double firstPress = now();
-    game_->tap("pipe");
-    game_->runFor(3);
-    game_->tap("pipe");
-    game_->runUntil(firstPress + 4 + 2.5 + 0.1);  // the first option has come, the second car step not yet
+    sprayRedTwiceAndWaitForThePalette(3);  // the first option has come, the second car step not yet
     ASSERT_EQ(object("car").sprite->name, "red_car_03");
     game_->tap("colorBlue");
     game_->runFor(1);  // past the second press's car step
@@ -249,15 +257,7 @@ TEST_F(PaintShopTest, ACarStepFromBeforeTheLatestPickLeavesThatPickAlone) {
 // one spray.
 TEST_F(PaintShopTest, APickWhileASprayIsOnItsWayLeavesThePipeOneDrag) {
     start();
-    game_->runUntil(kChoosing);
-    game_->tap("colorRed");
-    game_->runFor(0.5);
-    const double firstPress = now();
-    game_->tap("pipe");
-    game_->runFor(2);
-    const double secondPress = now();
-    game_->tap("pipe");
-    game_->runUntil(firstPress + 4 + 2.5 + 0.1);  // the first painting's palette
+    const double secondPress = sprayRedTwiceAndWaitForThePalette(2);
     game_->tap("colorBlack");
     game_->runFor(0.5);
     game_->tap("pipe");                            // black is on its way
